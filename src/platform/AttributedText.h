@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace platform {
+
+// A one-line text to draw: string, size, weight, colour, stroke and
+// alignment. It stays a plain value (no QFont inside) until it is measured or
+// drawn, so model objects can hold one without a GUI application.
+struct AttributedText {
+    QString text;
+    double pixelSize = 17; // font size in world units (pixels of the painter)
+    bool bold = false;
+    RGBA color;
+    // 0: filled glyphs. Negative: filled and then stroked, the stroke |w| % of
+    // pixelSize wide. Positive: stroked only (hollow glyphs), w % wide.
+    double strokeWidth = 0;
+    bool centred = true; // centred horizontally in the drawing rectangle, else left-aligned
+
+    // The default family, bold or regular, unhinted, at the nearest whole
+    // pixel size (at least 1). Pixel sizes do not depend on the device's DPI; what is
+    // left of a fractional size is applied as a scale by size() and draw(), so
+    // the text measures and renders at exactly pixelSize world units.
+    QFont font() const;
+
+    // Advance width x (ascent + descent) at pixelSize. Empty for an empty text
+    // or a size that is not a positive finite number.
+    QSizeF size() const;
+
+    // Draws the text at the top of rect, centred horizontally (or from the
+    // left edge), in color, with the stroke described above. Draws nothing for
+    // a size that is not a positive finite number. Leaves the painter's state
+    // as it found it.
+    void draw(QPainter& p, const QRectF& rect) const;
+
+private:
+    double fontScale() const; // pixelSize / font().pixelSize()
+};
+
+} // namespace platform

@@ -1,0 +1,9 @@
+#include "editor/MBuilder.h"
+
+#include "editor/ViewController.h"
+
+MBuilder::MBuilder(ViewController* screen, MProject* project)
+    : activity(screen)
+    , mProject(project)
+{
+}

@@ -1,0 +1,3 @@
+#include "editor/MDialog2.h"
+
+void MDialog2::showShortedDialog(ViewController*) {}

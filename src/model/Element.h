@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/LabelInside.h"
+#include "model/MVisual.h"
+#include "model/Node.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A circuit component: its terminals, inside labels, on state and selector
+// position, and what all components share (drawing sequence, reset,
+// deletion with the wires at its terminals, rotation with its terminals).
+class Element : public MView {
+public:
+    static constexpr std::uint64_t kKind = Kind::ELEMENT;
+
+    Element(MProject* project, double x, double y);
+    ~Element() override;
+
+    // Creates a component the one way every caller must: construct, build
+    // its shape, and place its terminals.
+    template <class T>
+    static std::shared_ptr<T> create(MProject* project, double x, double y)
+    {
+        auto e = std::make_shared<T>(project, x, y);
+        e->setupShape();
+        e->placeNodes();
+        return e;
+    }
+
+    std::vector<std::shared_ptr<Node>> nodeList;
+    bool isJunction = false;
+    bool isOn = false;
+    std::vector<std::unique_ptr<LabelInside>> labelInsides;
+    std::optional<POSITION_SWITCH> positionSwitch;
+    std::optional<POSITION_SWITCH> defaultPos;
+
+    // The shape set-up of the concrete class (one call into ElementsSetup).
+    virtual void setupShape() {}
+
+    QPainterPath rotatedPath(const QPainterPath& path, double degrees);
+    void flushSymbolPath();
+    virtual void setOn(bool on);
+    virtual void setPosition(POSITION_SWITCH p);
+
+    void queueInsideLabels();
+    void queueTag();
+    void queueComment();
+
+    // Puts every terminal at the component's location plus its local offset.
+    void placeNodes();
+
+    Node* node(std::size_t i) const { return i < nodeList.size() ? nodeList[i].get() : nullptr; }
+
+    void drawInContext(QPainter* context, const QRectF& visible) override;
+    void resetState() override;
+    void clearValues() override;
+    void remove() override;
+    void refreshTexts() override;
+    void setRotationIndex(std::int64_t index) override;
+    QString toSaveLine() override;
+    void setSelected(bool b) override;
+    void setRotation(ROTATION r) override;
+    void detachProject() override;
+
+protected:
+    void locationChanged() override;
+    // Sets every non-source terminal to NONE.
+    void clearNodeValues();
+};

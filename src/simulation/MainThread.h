@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+class MProject;
+namespace platform {
+class DisplayLink;
+}
+
+// Drives a running simulation: 40 ticks a second on the main thread.
+class MainThread {
+public:
+    explicit MainThread(MProject* project);
+    ~MainThread();
+
+    MProject* mProject = nullptr;
+    std::unique_ptr<platform::DisplayLink> cgTimer;
+
+    void start();
+    void update();
+};

@@ -240,8 +240,8 @@ TEST(ConnectorTest, AWireFromATerminalToItselfIsHarmless)
 {
     ProjectFixture f;
     auto a = f.add(0, 0);
-    Node* n = a->node(0);
-    auto w = addWire(*f.project, n, n);
+    const std::shared_ptr<Node> n = a->nodeList[0]; // outlives the component's removal below
+    auto w = addWire(*f.project, n.get(), n.get());
     EXPECT_EQ(n->baseConnectorList.size(), 2u);
     // Both ends leave to the left: out to the stub end and back.
     ASSERT_EQ(w->connectorType, CT::LeftLeft);

@@ -94,7 +94,7 @@ void BaseContact::setTerminalIndex(std::int64_t index)
 void BaseContact::applyContactState(bool closing)
 {
     for (const auto& pole : baseConnectors) {
-        bool closed = pole->isEnabled;
+        const bool closed = pole->isEnabled;
         switch (pole->elementType) {
         case ELEMENT_TYPE::NO:
             if (closing ? (isOn && !closed) : (!isOn && closed))

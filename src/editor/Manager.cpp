@@ -3,6 +3,10 @@
 #include "editor/ViewController.h"
 #include "model/MProject.h"
 #include "model/Node.h"
+#include "platform/DisplayLink.h"
+#include "simulation/Engine.h"
+#include "simulation/MainThread.h"
+#include "simulation/SimulationClock.h"
 
 Manager::Manager(MProject* project)
     : mProject(project)
@@ -37,6 +41,20 @@ void Manager::holdTerminal()
         n->isHold = true;
 }
 
-// Filled by the run: starting and stopping the simulation loop.
+// Filled by the run: preparing and starting the simulation loop.
 void Manager::startSimulation(ViewController*) {}
-void Manager::stopSimulation(ViewController*) {}
+
+void Manager::stopSimulation(ViewController* screen)
+{
+    mode = MODE::EDIT;
+    if (mProject && mProject->mainThread && mProject->mainThread->cgTimer) {
+        // Safe from inside a tick: the link calls a copy of its function.
+        mProject->mainThread->cgTimer->pause();
+        mProject->mainThread->cgTimer->invalidate();
+        simulationClock = 0;
+    }
+    if (mProject && mProject->engine)
+        mProject->engine->stopSimulation();
+    if (screen)
+        screen->updateBars();
+}

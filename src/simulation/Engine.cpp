@@ -1,14 +1,318 @@
 #include "simulation/Engine.h"
 
+#include "components/BaseCoil.h"
+#include "components/BaseContact.h"
+#include "editor/MDialog2.h"
+#include "editor/Manager.h"
+#include "editor/ViewController.h"
+#include "model/Connector.h"
+#include "model/Element.h"
+#include "model/MProject.h"
+#include "model/Node.h"
+
+#include <QHash>
+
+#include <algorithm>
+
 Engine::Engine(MProject* project)
     : mProject(project)
 {
 }
 
-// The flood, the carry across a closing connector, the probe withdrawal, the
-// short-circuit stop and the supply-pair rule come with the value propagation.
-void Engine::propagate(Node*) {}
-void Engine::transferValue(BaseConnector*, VALUE) {}
-void Engine::retractMotorProbe(Node*) {}
-void Engine::shortCircuit() {}
-bool Engine::isSupplyPair(VALUE, VALUE) { return false; }
+Engine::~Engine()
+{
+    // Links still listed at their terminals must leave those lists with us.
+    for (const auto& link : hiddenLinks)
+        link->remove();
+}
+
+// --- Walk guard
+
+Engine::Busy::Busy(Engine& engine)
+    : m_engine(engine)
+{
+    ++m_engine.m_busy;
+}
+
+Engine::Busy::~Busy()
+{
+    if (--m_engine.m_busy > 0)
+        return;
+    // Freed outside the list: a destructor must not find it half cleared.
+    auto parked = std::move(m_engine.m_parkedLinks);
+    m_engine.m_parkedLinks.clear();
+}
+
+// --- The flood
+//
+// The flood is a depth-first walk: when a connector gives its far terminal a
+// value, that terminal is flooded completely before the next connector of
+// the current terminal is looked at. A value enters a terminal only through
+// Node::setValue, which raises the component's engine flag and then calls
+// propagate on the terminal. Written as plain recursion this nests two calls
+// per terminal, and a long conducting chain (thousands of junctions in a
+// large or damaged file) would run out of stack. The walk therefore keeps
+// its own stack of terminals: when the flood calls setValue on a far
+// terminal, the propagate that setValue ends with pushes a frame for it and
+// returns, and the loop continues with that frame, exactly where the
+// recursion would. Each frame walks the copy of its terminal's connector
+// list taken when the flood reached it; the copies share one buffer, so a
+// flood allocates nothing once the buffer has grown.
+
+void Engine::propagate(Node* node)
+{
+    if (!IsSimulating || !node)
+        return;
+    if (node == m_joiningFlood) {
+        m_joiningFlood = nullptr;
+        pushFloodFrame(node);
+        return;
+    }
+    Busy busy(*this);
+    const std::size_t base = m_floodFrames.size();
+    pushFloodFrame(node);
+    runFlood(base);
+}
+
+void Engine::pushFloodFrame(Node* node)
+{
+    const std::size_t begin = m_floodConnectors.size();
+    m_floodConnectors.insert(m_floodConnectors.end(), node->baseConnectorList.begin(), node->baseConnectorList.end());
+    m_floodFrames.push_back({node, begin, begin, m_floodConnectors.size()});
+}
+
+void Engine::runFlood(std::size_t base)
+{
+    while (m_floodFrames.size() > base) {
+        if (!IsSimulating) {
+            // A short circuit has stopped the run: touch no further connector.
+            m_floodConnectors.resize(m_floodFrames[base].begin);
+            m_floodFrames.resize(base);
+            return;
+        }
+        FloodFrame& frame = m_floodFrames.back();
+        if (frame.next == frame.end) {
+            m_floodConnectors.resize(frame.begin);
+            m_floodFrames.pop_back();
+            continue;
+        }
+        BaseConnector* c = m_floodConnectors[frame.next++];
+        Node* node = frame.node; // frame may move once a terminal is pushed
+        if (!c->isEnabled)
+            continue;
+        const VALUE v = node->value;
+        if (c->elementType == ELEMENT_TYPE::DIODE) {
+            const bool forward = (v == VALUE::PLUS && node->nature == NATURE::DIODE_P)
+                || (v == VALUE::NEGATIVE && node->nature == NATURE::DIODE_N);
+            if (!forward)
+                continue;
+        }
+        if (c->value != VALUE::NONE) {
+            if (v != VALUE::NONE && v != c->value)
+                shortCircuit();
+            continue;
+        }
+        c->value = v;
+        if (v == VALUE::NONE)
+            continue;
+        Node* n1 = c->node1;
+        Node* n2 = c->node2;
+        Node* empty = n1 && n1->value == VALUE::NONE ? n1 : n2 && n2->value == VALUE::NONE ? n2 : nullptr;
+        if (empty) {
+            m_joiningFlood = empty;
+            empty->setValue(v);
+            m_joiningFlood = nullptr;
+        } else if (n1 && n2 && n1->value != n2->value) {
+            shortCircuit();
+        }
+    }
+}
+
+void Engine::transferValue(BaseConnector* connector, VALUE value)
+{
+    if (value == VALUE::NONE || !IsSimulating || !connector)
+        return;
+    Busy busy(*this);
+    Node* n1 = connector->node1;
+    Node* n2 = connector->node2;
+    if (n1 && n1->value == VALUE::NONE) {
+        n1->setValue(value);
+        return;
+    }
+    if (n2 && n2->value == VALUE::NONE) {
+        n2->setValue(value);
+        return;
+    }
+    if (n1 && n2 && n1->value != n2->value)
+        shortCircuit();
+}
+
+void Engine::retractMotorProbe(Node* node)
+{
+    if (!IsSimulating || !node)
+        return;
+    // Depth first with its own stack, like the flood. Nothing here raises a
+    // flag or changes a list, so the terminals' own lists are walked.
+    const std::size_t base = m_retractFrames.size();
+    m_retractFrames.push_back({node, 0});
+    while (m_retractFrames.size() > base) {
+        RetractFrame& frame = m_retractFrames.back();
+        const auto& list = frame.node->baseConnectorList;
+        if (frame.next >= list.size()) {
+            m_retractFrames.pop_back();
+            continue;
+        }
+        BaseConnector* c = list[frame.next++];
+        if (!c->isEnabled || c->value != VALUE::MOTOR)
+            continue;
+        c->value = VALUE::NONE;
+        Node* end = c->node1 && c->node1->value == VALUE::MOTOR ? c->node1
+            : c->node2 && c->node2->value == VALUE::MOTOR      ? c->node2
+                                                               : nullptr;
+        if (!end)
+            continue;
+        end->value = VALUE::NONE;
+        m_retractFrames.push_back({end, 0});
+    }
+}
+
+void Engine::shortCircuit()
+{
+    // Once per run: whatever is still walking finds the run stopped.
+    if (!IsSimulating || !mProject)
+        return;
+    Busy busy(*this);
+    ViewController* screen = mProject->activity.data();
+    if (mProject->manager)
+        mProject->manager->stopSimulation(screen);
+    else
+        stopSimulation();
+    MDialog2::showShortedDialog(screen);
+}
+
+bool Engine::isSupplyPair(VALUE a, VALUE b)
+{
+    const auto alternating = [](VALUE v) {
+        return v == VALUE::L1 || v == VALUE::L2 || v == VALUE::L3 || v == VALUE::N;
+    };
+    const auto direct = [](VALUE v) { return v == VALUE::PLUS || v == VALUE::NEGATIVE; };
+    if (a == b)
+        return false;
+    return (alternating(a) && alternating(b)) || (direct(a) && direct(b));
+}
+
+// --- Run preparation and stop
+
+void Engine::clearSelection()
+{
+    Manager* m = mProject ? mProject->manager.get() : nullptr;
+    if (!m)
+        return;
+    const std::shared_ptr<Node> wireEnd = m->node1.lock();
+    if (auto selected = m->currentSlc.lock())
+        selected->setSelected(false);
+    m->currentSlc.reset();
+    if (wireEnd) {
+        wireEnd->IsPressed = false;
+        m->currentSlc.reset();
+    }
+}
+
+void Engine::bindContacts()
+{
+    if (!mProject)
+        return;
+    const auto& visuals = mProject->mVisuals;
+    // One pass to group the controlled contacts by tagNumber (in project
+    // order), instead of comparing every coil with every object.
+    QHash<QString, std::vector<std::weak_ptr<BaseContactControlled>>> byTagNumber;
+    for (const auto& v : visuals) {
+        if (is<BaseContactControlled>(v.get()))
+            byTagNumber[v->tagNumber].push_back(std::static_pointer_cast<BaseContactControlled>(v));
+    }
+    for (const auto& v : visuals) {
+        std::vector<std::weak_ptr<BaseContactControlled>>* list = nullptr;
+        if (auto* coil = as<BaseCoil>(v.get()))
+            list = &coil->contacts;
+        else if (auto* controller = as<BaseContactController>(v.get()))
+            list = &controller->contacts;
+        if (!list)
+            continue;
+        const auto found = byTagNumber.constFind(v->tagNumber);
+        if (found != byTagNumber.constEnd())
+            list->insert(list->end(), found->begin(), found->end());
+    }
+}
+
+Connector* Engine::addHiddenLink(Node* destination, Node* source)
+{
+    auto link = std::make_shared<Connector>(mProject, destination, source);
+    link->isArrow = true;
+    hiddenLinks.push_back(link);
+    return link.get();
+}
+
+void Engine::parkHiddenLink(Connector* link)
+{
+    const auto owned = std::find_if(hiddenLinks.begin(), hiddenLinks.end(),
+                                    [link](const std::shared_ptr<Connector>& l) { return l.get() == link; });
+    if (owned != hiddenLinks.end()) {
+        m_parkedLinks.push_back(std::move(*owned));
+        hiddenLinks.erase(owned);
+    }
+    link->remove();
+}
+
+void Engine::stopSimulation()
+{
+    if (!IsSimulating || !mProject)
+        return;
+    // A stop may come from inside a flood or a pass (a short circuit): the
+    // links it removes stay alive until that walk has ended.
+    Busy busy(*this);
+    auto& visuals = mProject->mVisuals;
+
+    for (std::size_t i = 0; i < visuals.size(); ++i) {
+        MVisual* v = visuals[i].get();
+        if (!(v->kinds & Kind::ARROW_SOURCE))
+            continue;
+        const Element* arrow = as<Element>(v);
+        Node* terminal = arrow ? arrow->node(0) : nullptr;
+        if (!terminal)
+            continue;
+        const std::vector<BaseConnector*> listed = terminal->baseConnectorList;
+        for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+            if (!(*it)->isArrow)
+                continue;
+            if (auto* link = as<Connector>(*it))
+                parkHiddenLink(link);
+            else
+                (*it)->remove();
+        }
+    }
+    // Links exist only while simulating, also one whose source is gone.
+    while (!hiddenLinks.empty())
+        parkHiddenLink(hiddenLinks.back().get());
+
+    // Emptied before the reset, so switching coils and controllers off
+    // reaches no contact.
+    for (const auto& v : visuals) {
+        if (auto* coil = as<BaseCoil>(v.get()))
+            coil->contacts.clear();
+        else if (auto* controller = as<BaseContactController>(v.get()))
+            controller->contacts.clear();
+    }
+
+    // Still simulating here, so the flags the reset raises stay set for the
+    // next run.
+    for (std::size_t i = 0; i < visuals.size(); ++i)
+        visuals[i]->resetState();
+
+    IsSimulating = false;
+    if (mProject->manager)
+        mProject->manager->mode = MODE::EDIT;
+    CanUpdateDraw = false;
+    CanStartSimulation = false;
+    CanRest = false;
+    mProject->requestRedraw();
+}

@@ -2,15 +2,23 @@
 
 #include "model/Enums.h"
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 class MProject;
 class Node;
 class BaseConnector;
+class Connector;
 
 // The simulation state of one circuit. Components ask the loop for work by
 // setting flags; the pass that serves a flag clears it.
 class Engine {
 public:
     explicit Engine(MProject* project);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
     MProject* mProject = nullptr;
     bool IsSimulating = false;
@@ -23,9 +31,77 @@ public:
     bool CanUpdateGen = true;
     bool CanButton = false;
 
+    // Floods the value of a terminal, depth first, over every enabled
+    // connector; a conflict of two potentials is a short circuit.
     void propagate(Node* node);
+    // Carries a value across a connector that has just been given it.
     void transferValue(BaseConnector* connector, VALUE value);
+    // Withdraws the probe value MOTOR from everything reachable through it.
     void retractMotorProbe(Node* node);
+    // Stops the run through the editor and shows the short-circuit alert.
     void shortCircuit();
+    // Whether two potentials energise a load: two different values among
+    // L1, L2, L3 and N, or PLUS with NEGATIVE.
     static bool isSupplyPair(VALUE a, VALUE b);
+
+    // Drops the editor's selection and the pressed mark of a half-chosen wire.
+    void clearSelection();
+    // Binds every coil and controller to the controlled contacts of equal
+    // tagNumber, in project order.
+    void bindContacts();
+    // Ends a run: removes the hidden links, empties the bindings, returns
+    // every object to its edit state.
+    void stopSimulation();
+
+    // The hidden links that join pairs of arrows while simulating. Not in the
+    // project's list: the Engine owns them.
+    std::vector<std::shared_ptr<Connector>> hiddenLinks;
+    // Creates a hidden link from a destination's terminal to a source's.
+    Connector* addHiddenLink(Node* destination, Node* source);
+
+    // Held by every walk that may hold raw pointers to connectors (a flood, a
+    // pass, a tick): links removed meanwhile are freed when the outermost
+    // holder ends, never under a walk.
+    class Busy {
+    public:
+        explicit Busy(Engine& engine);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        Engine& m_engine;
+    };
+
+    // Hidden links removed during a walk, waiting for it to end.
+    std::size_t parkedLinkCount() const { return m_parkedLinks.size(); }
+
+private:
+    // One terminal of the flood in progress: its connector list as it was
+    // when the flood reached it, in m_floodConnectors[begin, end).
+    struct FloodFrame {
+        Node* node;
+        std::size_t begin;
+        std::size_t next;
+        std::size_t end;
+    };
+
+    void pushFloodFrame(Node* node);
+    void runFlood(std::size_t base);
+    void parkHiddenLink(Connector* link);
+
+    std::vector<FloodFrame> m_floodFrames;
+    std::vector<BaseConnector*> m_floodConnectors;
+    // The terminal whose setValue the flood is calling: its flood joins the
+    // running one instead of starting a nested one.
+    Node* m_joiningFlood = nullptr;
+
+    struct RetractFrame {
+        Node* node;
+        std::size_t next;
+    };
+    std::vector<RetractFrame> m_retractFrames;
+
+    int m_busy = 0;
+    std::vector<std::shared_ptr<Connector>> m_parkedLinks;
 };

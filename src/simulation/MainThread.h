@@ -18,4 +18,8 @@ public:
 
     void start();
     void update();
+
+    // The opening pass (closing false) and the closing pass (closing true):
+    // every contact brings its poles into line with its on state.
+    void updateContacts(bool closing);
 };

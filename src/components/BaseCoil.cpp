@@ -1,0 +1,36 @@
+#include "components/BaseCoil.h"
+
+#include "components/BaseContact.h"
+#include "editor/MCommands.h"
+#include "model/MProject.h"
+
+BaseCoil::BaseCoil(MProject* project, double x, double y)
+    : MLoad(project, x, y)
+{
+    kinds |= kKind;
+    isMultiTags = true;
+    updateTags = true;
+    maxAdd = 200;
+    max = 400;
+}
+
+void BaseCoil::setOn(bool on)
+{
+    isOn = on;
+    passOnState(contacts, on);
+}
+
+void BaseCoil::setNumber(const QString& s)
+{
+    number = s;
+    setTagNumber(tag + number);
+    // The contacts that now bear this coil's tag and number take its kind.
+    if (mProject && mProject->mCommands)
+        mProject->mCommands->updateContactTypes();
+}
+
+void BaseCoil::remove()
+{
+    Element::remove();
+    contacts.clear();
+}

@@ -1,0 +1,179 @@
+#include "components/BaseContact.h"
+
+#include "model/Node.h"
+
+#include <algorithm>
+
+BaseContact::BaseContact(MProject* project, double x, double y)
+    : Element(project, x, y)
+{
+    kinds |= kKind;
+}
+
+BaseContact::~BaseContact() = default;
+
+int BaseContact::numberedRows() const
+{
+    switch (contactTerminals) {
+    case CONTACT_TERMINALS::NO:
+    case CONTACT_TERMINALS::NC: return 2;
+    case CONTACT_TERMINALS::CON: return 3;
+    case CONTACT_TERMINALS::NCNO: return 4;
+    }
+    return 2;
+}
+
+bool BaseContact::isPlainAuxiliary() const
+{
+    return (kinds & Kind::CONTACT_CONTROLLED) && !(kinds & (Kind::CONTACTOR | Kind::DELAY_CONTACT));
+}
+
+namespace {
+
+// The table of a plain auxiliary contact for its terminal set and contact
+// type; null where the table is kept (make+break pair, types outside the
+// plain, delay and thermal groups).
+const TerminalTable* plainContactTable(CONTACT_TERMINALS set, CONTACT_TYPE t)
+{
+    int group = -1; // 0 plain, 1 delay, 2 thermal
+    switch (t) {
+    case CONTACT_TYPE::DEFAULT: group = 0; break;
+    case CONTACT_TYPE::DELAY_ON:
+    case CONTACT_TYPE::DELAY_OFF:
+    case CONTACT_TYPE::DELAY_ON_OFF: group = 1; break;
+    case CONTACT_TYPE::THERMAL: group = 2; break;
+    default: return nullptr;
+    }
+    using Get = const TerminalTable& (*)();
+    static constexpr Get no[] = {&MResource::terminalsNO, &MResource::terminalsDelayNO, &MResource::terminalsThermalNO};
+    static constexpr Get nc[] = {&MResource::terminalsNC, &MResource::terminalsDelayNC, &MResource::terminalsThermalNC};
+    static constexpr Get co[] = {&MResource::terminalsCO, &MResource::terminalsDelayCO, &MResource::terminalsThermalCO};
+    switch (set) {
+    case CONTACT_TERMINALS::NO: return &no[group]();
+    case CONTACT_TERMINALS::NC: return &nc[group]();
+    case CONTACT_TERMINALS::CON: return &co[group]();
+    case CONTACT_TERMINALS::NCNO: return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void BaseContact::setContactType(CONTACT_TYPE t)
+{
+    contactType = t;
+    if (isPlainAuxiliary()) {
+        if (const TerminalTable* table = plainContactTable(contactTerminals, t))
+            terminals = *table;
+    }
+    if (terminals.empty())
+        return;
+    // A one-column thermal table has index 0 only.
+    if (index0Terminals < 0 || index0Terminals >= static_cast<std::int64_t>(terminals.front().size()))
+        index0Terminals = 0;
+    setTerminalIndex(index0Terminals);
+}
+
+void BaseContact::setTerminalIndex(std::int64_t index)
+{
+    index0Terminals = index;
+    if (terminals.empty())
+        return;
+    // An index from a damaged file falls back to the first column.
+    const auto columns = static_cast<std::int64_t>(terminals.front().size());
+    if (index < 0 || index >= columns)
+        index0Terminals = index = 0;
+    const auto column = static_cast<std::size_t>(index);
+    const std::size_t rows = std::min({static_cast<std::size_t>(numberedRows()), terminals.size(), nodeList.size()});
+    for (std::size_t k = 0; k < rows; ++k) {
+        if (column < terminals[k].size())
+            nodeList[k]->setNumber(terminals[k][column]);
+    }
+}
+
+void BaseContact::applyContactState(bool closing)
+{
+    for (const auto& pole : baseConnectors) {
+        const bool closed = pole->isEnabled;
+        switch (pole->elementType) {
+        case ELEMENT_TYPE::NO:
+            if (closing ? (isOn && !closed) : (!isOn && closed))
+                pole->setEnabledReporting(closing);
+            break;
+        case ELEMENT_TYPE::NC:
+            if (closing ? (!isOn && !closed) : (isOn && closed))
+                pole->setEnabledReporting(closing);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void BaseContact::resetState()
+{
+    Element::resetState();
+    for (const auto& pole : baseConnectors)
+        pole->resetState();
+}
+
+void BaseContact::clearValues()
+{
+    clearNodeValues();
+    for (const auto& pole : baseConnectors)
+        pole->clearValues();
+}
+
+void BaseContact::remove()
+{
+    for (const auto& pole : baseConnectors)
+        pole->remove();
+    baseConnectors.clear();
+    Element::remove();
+}
+
+void BaseContact::setOn(bool on) { isOn = on; }
+
+// --- BaseContactController
+
+BaseContactController::BaseContactController(MProject* project, double x, double y)
+    : BaseContact(project, x, y)
+{
+    kinds |= kKind;
+    isMultiTags = true;
+    buildType = BUILD_TYPE::NUMBER;
+}
+
+void BaseContactController::remove()
+{
+    BaseContact::remove();
+    contacts.clear();
+}
+
+void BaseContactController::setOn(bool on)
+{
+    isOn = on;
+    passOnState(contacts, on);
+}
+
+// --- BaseContactControlled
+
+BaseContactControlled::BaseContactControlled(MProject* project, double x, double y)
+    : BaseContact(project, x, y)
+{
+    kinds |= kKind;
+    buildType = BUILD_TYPE::NUMBER_TAG_TERMINALS;
+    updateTags = true;
+    maxAdd = 100;
+    max = 2000;
+}
+
+void passOnState(const std::vector<std::weak_ptr<BaseContactControlled>>& contacts, bool on)
+{
+    // By index: a contact's own setOn never changes the list, but a stop that
+    // empties it must not leave this walk on a dead iterator.
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        if (auto c = contacts[i].lock())
+            c->setOn(on);
+    }
+}

@@ -1,0 +1,20 @@
+#include "components/Buttons.h"
+
+#include "components/setup/ElementsSetup.h"
+#include "model/MProject.h"
+
+ButtonNO::ButtonNO(MProject* project, double x, double y)
+    : BaseButton(project, x, y)
+{
+    className = QStringLiteral("ButtonNO");
+}
+
+void ButtonNO::setupShape()
+{
+    if (mProject && mProject->elementsSetup)
+        mProject->elementsSetup->setupContactNO(this, BUILD_TYPE::NUMBER_TERMINALS, &MResource::terminalsControlNO(),
+                                                MResource::tagsSwitch());
+}
+
+// Symbol drawing comes with the symbol library.
+void ButtonNO::buildPath(QPainter*) {}

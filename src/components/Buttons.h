@@ -1,0 +1,11 @@
+#pragma once
+
+#include "components/BaseButton.h"
+
+// Push button with a make contact.
+class ButtonNO : public BaseButton {
+public:
+    ButtonNO(MProject* project, double x, double y);
+    void setupShape() override;
+    void buildPath(QPainter* context) override;
+};

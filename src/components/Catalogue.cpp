@@ -1,0 +1,79 @@
+#include "components/Catalogue.h"
+
+#include "components/Buttons.h"
+#include "components/Coils.h"
+#include "components/Contacts.h"
+#include "components/Junctions.h"
+#include "components/Switches.h"
+
+#include <QHash>
+
+#include <utility>
+
+namespace {
+
+template <class T>
+std::shared_ptr<Element> make(MProject* project, double x, double y)
+{
+    return Element::create<T>(project, x, y);
+}
+
+struct Entry {
+    const char* name;
+    Catalogue::Factory factory;
+};
+
+// One row per concrete class; the name is spelled exactly like the class.
+const Entry kEntries[] = {
+    {"ContactNO", &make<ContactNO>},
+    {"ContactNC", &make<ContactNC>},
+    {"ContactC_CO", &make<ContactC_CO>},
+    {"ContactNONC", &make<ContactNONC>},
+    {"ButtonNO", &make<ButtonNO>},
+    {"SwitchNO", &make<SwitchNO>},
+    {"Junction", &make<Junction>},
+    {"Junction90", &make<Junction90>},
+    {"Junction3", &make<Junction3>},
+    {"Junction4", &make<Junction4>},
+    {"Diode", &make<Diode>},
+    {"CoilK", &make<CoilK>},
+    {"CoilKM", &make<CoilKM>},
+    {"SolenoidCoil", &make<SolenoidCoil>},
+    {"CoilImpulse", &make<CoilImpulse>},
+};
+
+const QHash<QString, Catalogue::Factory>& table()
+{
+    static const QHash<QString, Catalogue::Factory> t = [] {
+        QHash<QString, Catalogue::Factory> h;
+        for (const Entry& e : kEntries)
+            h.insert(QString::fromLatin1(e.name), e.factory);
+        return h;
+    }();
+    return t;
+}
+
+} // namespace
+
+namespace Catalogue {
+
+Factory factory(const QString& className) { return table().value(className, nullptr); }
+
+std::shared_ptr<Element> create(const QString& className, MProject* project, double x, double y)
+{
+    const Factory f = factory(className);
+    return f ? f(project, x, y) : nullptr;
+}
+
+const std::vector<QString>& classNames()
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> n;
+        for (const Entry& e : kEntries)
+            n.push_back(QString::fromLatin1(e.name));
+        return n;
+    }();
+    return names;
+}
+
+} // namespace Catalogue

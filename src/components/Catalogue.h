@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class Element;
+class MProject;
+
+// The class-name registry: the one way the palette and the circuit-file
+// reader turn a saved or chosen class name into a new component. The names
+// are the components' persistent type keys, compared exactly.
+namespace Catalogue {
+
+using Factory = std::shared_ptr<Element> (*)(MProject* project, double x, double y);
+
+// The factory of a class name, or null when no class bears it.
+Factory factory(const QString& className);
+
+// A new, fully shaped component of the named class (not yet in the
+// project's list), or null for an unknown name.
+std::shared_ptr<Element> create(const QString& className, MProject* project, double x, double y);
+
+// Every registered class name, in registration order.
+const std::vector<QString>& classNames();
+
+} // namespace Catalogue

@@ -1,0 +1,317 @@
+#include "support/CircuitFixture.h"
+
+#include "components/Buttons.h"
+#include "components/Coils.h"
+#include "components/Contacts.h"
+#include "components/Junctions.h"
+#include "components/Switches.h"
+#include "editor/Manager.h"
+#include "platform/DisplayLink.h"
+#include "simulation/SimulationClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stand-ins for the off-page arrows: one CONTACT terminal on top, and the
+// family bits the engine looks for when it removes hidden links.
+class TestArrow : public Element {
+public:
+    TestArrow(MProject* project, double x, double y)
+        : Element(project, x, y)
+    {
+        kinds |= Kind::ARROW;
+    }
+
+    void setupShape() override
+    {
+        width = initWidth = 60;
+        height = initHeight = 120;
+        updateBoundsSize();
+        auto n = std::make_shared<Node>(mProject, this, QString(), DIRECTION::TOP, 1, NATURE::CONTACT);
+        n->setOffsets(25, -5, 115, 25, 25, 115, -5, 25);
+        nodeList.push_back(n);
+    }
+};
+
+class TestArrowSource : public TestArrow {
+public:
+    TestArrowSource(MProject* project, double x, double y)
+        : TestArrow(project, x, y)
+    {
+        kinds |= Kind::ARROW_SOURCE;
+    }
+};
+
+std::vector<std::shared_ptr<BaseContactControlled>> bound(const std::vector<std::weak_ptr<BaseContactControlled>>& list)
+{
+    std::vector<std::shared_ptr<BaseContactControlled>> out;
+    for (const auto& w : list)
+        out.push_back(w.lock());
+    return out;
+}
+
+bool listed(const Node* n, const BaseConnector* c)
+{
+    return std::find(n->baseConnectorList.begin(), n->baseConnectorList.end(), c) != n->baseConnectorList.end();
+}
+
+TEST(BindContactsTest, CoilsAndControllersBindContactsOfEqualTagNumberInListOrder)
+{
+    CircuitFixture f;
+    auto coil = f.place<CoilK>("-K", "1");
+    auto k1a = f.place<ContactNO>("-K", "1");
+    auto k2 = f.place<ContactNC>("-K", "2");
+    auto k1b = f.place<ContactC_CO>("-K", "1");
+    auto twin = f.place<CoilKM>("-K", "1");
+    auto s1 = f.place<SwitchNO>("-S", "1");
+    auto s1contact = f.place<ContactNONC>("-S", "1");
+    auto otherSwitch = f.place<ButtonNO>("-S", "1");
+    f.engine().bindContacts();
+    using List = std::vector<std::shared_ptr<BaseContactControlled>>;
+    EXPECT_EQ(bound(coil->contacts), (List{k1a, k1b}));
+    EXPECT_EQ(bound(twin->contacts), (List{k1a, k1b}));
+    EXPECT_EQ(bound(s1->contacts), (List{s1contact}));
+    EXPECT_EQ(bound(otherSwitch->contacts), (List{s1contact}));
+    EXPECT_TRUE(k2->isOn == false);
+}
+
+TEST(BindContactsTest, TagAndNumberAreComparedAsOneText)
+{
+    CircuitFixture f;
+    auto coil = f.place<CoilK>("-K1", "");
+    auto contact = f.place<ContactNO>("-K", "1");
+    auto blankCoil = f.place<CoilK>("", "");
+    auto blankContact = f.place<ContactNO>("", "");
+    f.engine().bindContacts();
+    ASSERT_EQ(coil->contacts.size(), 1u);
+    EXPECT_EQ(coil->contacts[0].lock(), contact);
+    ASSERT_EQ(blankCoil->contacts.size(), 1u);
+    EXPECT_EQ(blankCoil->contacts[0].lock(), blankContact);
+}
+
+TEST(ClearSelectionTest, DeselectsAndUnmarksTheHalfChosenWireEnd)
+{
+    CircuitFixture f;
+    auto coil = f.place<CoilK>();
+    auto contact = f.place<ContactNO>();
+    Manager& m = *f.project->manager;
+    coil->setSelected(true);
+    m.currentSlc = coil;
+    contact->node(0)->IsPressed = true;
+    m.node1 = contact->nodeList[0];
+    f.engine().clearSelection();
+    EXPECT_FALSE(coil->isSelected);
+    EXPECT_TRUE(m.currentSlc.expired());
+    EXPECT_FALSE(contact->node(0)->IsPressed);
+    EXPECT_EQ(m.node1.lock(), contact->nodeList[0]);
+}
+
+TEST(CoilTest, PullInSwitchesBoundContactsInTheNextTicksPasses)
+{
+    // L1 - S1 (switch) - K1 coil - N; a ContactNO K1 feeds a junction from L1,
+    // a ContactNC K1 feeds another one.
+    CircuitFixture f;
+    Node* l1 = f.source(VALUE::L1);
+    Node* n = f.source(VALUE::N);
+    auto s1 = f.place<SwitchNO>("-S", "1");
+    auto coil = f.place<CoilK>("-K", "1");
+    auto make = f.place<ContactNO>("-K", "1");
+    auto brk = f.place<ContactNC>("-K", "1");
+    auto out1 = f.place<Junction>();
+    auto out2 = f.place<Junction>();
+    f.wire(l1, s1->node(0));
+    f.wire(s1->node(1), coil->node(0));
+    f.wire(coil->node(1), n);
+    f.wire(l1, make->node(0));
+    f.wire(make->node(1), out1->node(0));
+    f.wire(l1, brk->node(0));
+    f.wire(brk->node(1), out2->node(0));
+    f.start();
+    coil->updateLoad();
+    EXPECT_FALSE(coil->isOn);
+    EXPECT_EQ(out2->node(1)->value, VALUE::L1);
+
+    s1->setOn(true); // the user's tap
+    f.contactPasses(); // tick 1: the switch's pole closes
+    EXPECT_EQ(coil->node(0)->value, VALUE::L1);
+    EXPECT_TRUE(f.engine().CanUpdateLoads);
+    coil->updateLoad(); // tick 1's load pass
+    EXPECT_TRUE(coil->isOn);
+    EXPECT_TRUE(make->isOn);
+    EXPECT_TRUE(brk->isOn);
+    EXPECT_FALSE(make->baseConnectors[0]->isEnabled);
+    EXPECT_TRUE(brk->baseConnectors[0]->isEnabled);
+
+    f.engine().CanRest = false;
+    f.contactPasses(); // tick 2
+    EXPECT_TRUE(make->baseConnectors[0]->isEnabled);
+    EXPECT_FALSE(brk->baseConnectors[0]->isEnabled);
+    EXPECT_EQ(out1->node(1)->value, VALUE::L1);
+    EXPECT_TRUE(f.engine().CanRest); // the break contact asked for a rest
+}
+
+TEST(StopTest, ReturnsEveryObjectToItsEditState)
+{
+    CircuitFixture f;
+    Node* l1 = f.source(VALUE::L1);
+    auto s1 = f.place<SwitchNO>("-S", "1");
+    auto coil = f.place<CoilK>("-S", "1");
+    auto contact = f.place<ContactNO>("-S", "1");
+    auto impulse = f.place<CoilImpulse>();
+    Connector* w = f.wire(l1, s1->node(0));
+    f.wire(f.source(VALUE::L2), contact->node(1));
+    f.project->manager->mode = MODE::SIMULATION;
+    f.start();
+    s1->setOn(true);
+    coil->setOn(true);
+    impulse->isOn = true;
+    impulse->isReady = false;
+    f.contactPasses();
+    ASSERT_TRUE(contact->baseConnectors[0]->isEnabled);
+    f.engine().CanUpdateLoads = false;
+    f.engine().CanRest = true;
+    f.engine().CanUpdateDraw = true;
+    f.engine().CanStartSimulation = true;
+
+    f.engine().stopSimulation();
+    EXPECT_FALSE(f.engine().IsSimulating);
+    EXPECT_EQ(f.project->manager->mode, MODE::EDIT);
+    EXPECT_TRUE(s1->contacts.empty());
+    EXPECT_TRUE(coil->contacts.empty());
+    EXPECT_FALSE(s1->isOn);
+    EXPECT_FALSE(coil->isOn);
+    EXPECT_FALSE(contact->isOn);
+    EXPECT_FALSE(contact->baseConnectors[0]->isEnabled);
+    EXPECT_EQ(contact->baseConnectors[0]->value, VALUE::NONE);
+    EXPECT_FALSE(impulse->isOn);
+    EXPECT_TRUE(impulse->isReady);
+    EXPECT_EQ(w->value, VALUE::NONE);
+    EXPECT_EQ(s1->node(0)->value, VALUE::NONE);
+    EXPECT_EQ(l1->value, VALUE::L1); // supply points keep their potential
+    EXPECT_FALSE(f.engine().CanRest);
+    EXPECT_FALSE(f.engine().CanUpdateDraw);
+    EXPECT_FALSE(f.engine().CanStartSimulation);
+    // The reset ran while still simulating: the flags it raised stay set.
+    EXPECT_TRUE(f.engine().CanUpdateLoads);
+
+    // A second stop changes nothing.
+    f.project->manager->mode = MODE::VIEW;
+    f.engine().stopSimulation();
+    EXPECT_EQ(f.project->manager->mode, MODE::VIEW);
+}
+
+TEST(StopTest, SwitchingAControllerOffAtTheStopDoesNotReachItsContacts)
+{
+    CircuitFixture f;
+    auto s1 = f.place<SwitchNO>("-S", "1");
+    auto contact = f.place<ContactNO>("-S", "1");
+    f.start();
+    s1->setOn(true);
+    ASSERT_TRUE(contact->isOn);
+    // The contact is reset by its own resetState, after the list was emptied.
+    f.engine().stopSimulation();
+    EXPECT_FALSE(contact->isOn);
+    EXPECT_TRUE(s1->contacts.empty());
+}
+
+struct ArrowCircuit : CircuitFixture {
+    std::shared_ptr<TestArrowSource> src = place<TestArrowSource>();
+    std::shared_ptr<TestArrow> dst = place<TestArrow>();
+    Connector* link = nullptr;
+    std::weak_ptr<Connector> watch;
+
+    explicit ArrowCircuit(bool withScreen)
+        : CircuitFixture(withScreen)
+    {
+        link = engine().addHiddenLink(dst->node(0), src->node(0));
+        watch = engine().hiddenLinks.back();
+    }
+};
+
+TEST(StopTest, HiddenLinksAreRemovedAtTheStop)
+{
+    ArrowCircuit f(false);
+    Connector* userWire = f.wire(f.source(VALUE::L1), f.src->node(0));
+    f.start();
+    EXPECT_EQ(f.dst->node(0)->value, VALUE::L1);
+    EXPECT_TRUE(f.link->isArrow);
+    f.engine().stopSimulation();
+    EXPECT_TRUE(f.watch.expired());
+    EXPECT_TRUE(f.engine().hiddenLinks.empty());
+    EXPECT_EQ(f.src->node(0)->baseConnectorList, std::vector<BaseConnector*>{userWire});
+    EXPECT_TRUE(f.dst->node(0)->baseConnectorList.empty());
+}
+
+TEST(StopTest, LinksRemovedDuringAWalkLiveUntilTheWalkEnds)
+{
+    ArrowCircuit f(false);
+    f.start();
+    {
+        Engine::Busy walking(f.engine());
+        f.engine().stopSimulation();
+        EXPECT_FALSE(f.watch.expired());
+        EXPECT_EQ(f.engine().parkedLinkCount(), 1u);
+        EXPECT_FALSE(listed(f.src->node(0), f.link));
+        EXPECT_FALSE(listed(f.dst->node(0), f.link));
+    }
+    EXPECT_TRUE(f.watch.expired());
+    EXPECT_EQ(f.engine().parkedLinkCount(), 0u);
+}
+
+TEST(StopTest, AShortCircuitInsideAFloodThroughALinkFreesItOnlyAfterTheFlood)
+{
+    // L1 reaches the destination through the link; the destination's wire to
+    // L2 is the conflict. The stop removes the link while the flood is still
+    // walking the source terminal's copy of its list, which holds the link.
+    ArrowCircuit f(true);
+    f.wire(f.source(VALUE::L1), f.src->node(0));
+    f.wire(f.dst->node(0), f.source(VALUE::L2));
+    f.start();
+    EXPECT_FALSE(f.engine().IsSimulating);
+    EXPECT_EQ(f.shortedAlerts(), 1);
+    EXPECT_TRUE(f.watch.expired());
+    EXPECT_EQ(f.engine().parkedLinkCount(), 0u);
+    EXPECT_FALSE(listed(f.dst->node(0), f.link));
+}
+
+TEST(StopTest, ReleasingTheProjectMidRunTakesHiddenLinksOffTheTerminals)
+{
+    ArrowCircuit f(false);
+    f.start();
+    f.project->releaseAll();
+    EXPECT_TRUE(f.watch.expired());
+    EXPECT_TRUE(f.src->node(0)->baseConnectorList.empty());
+    EXPECT_TRUE(f.dst->node(0)->baseConnectorList.empty());
+}
+
+TEST(ManagerStopTest, StopsTheLoopZeroesTheClockAndStopsTheEngine)
+{
+    CircuitFixture f(true);
+    auto& loop = f.project->mainThread->cgTimer;
+    loop = std::make_unique<platform::DisplayLink>();
+    loop->start([] {});
+    simulationClock = 1234.5;
+    f.start();
+    f.project->manager->mode = MODE::SIMULATION;
+    f.project->manager->stopSimulation(f.screen.get());
+    EXPECT_FALSE(loop->isRunning());
+    EXPECT_FALSE(loop->isValid());
+    EXPECT_EQ(simulationClock, 0.0);
+    EXPECT_FALSE(f.engine().IsSimulating);
+    EXPECT_EQ(f.project->manager->mode, MODE::EDIT);
+    EXPECT_EQ(f.shortedAlerts(), 0);
+}
+
+TEST(ManagerStopTest, WithoutALoopTheClockIsLeftAlone)
+{
+    CircuitFixture f;
+    simulationClock = 99;
+    f.start();
+    f.project->manager->stopSimulation(nullptr);
+    EXPECT_EQ(simulationClock, 99.0);
+    EXPECT_FALSE(f.engine().IsSimulating);
+    simulationClock = 0;
+}
+
+} // namespace

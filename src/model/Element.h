@@ -11,6 +11,8 @@
 // A circuit component: its terminals, inside labels, on state and selector
 // position, and what all components share (drawing sequence, reset,
 // deletion with the wires at its terminals, rotation with its terminals).
+class IDelayed;
+
 class Element : public MView {
 public:
     static constexpr std::uint64_t kKind = Kind::ELEMENT;
@@ -50,6 +52,9 @@ public:
 
     // Puts every terminal at the component's location plus its local offset.
     void placeNodes();
+
+    // The component's timing protocol, for the time-driven ones (see IDelayed).
+    virtual IDelayed* delayed() { return nullptr; }
 
     Node* node(std::size_t i) const { return i < nodeList.size() ? nodeList[i].get() : nullptr; }
 

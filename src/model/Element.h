@@ -45,6 +45,10 @@ public:
     void flushSymbolPath();
     virtual void setOn(bool on);
     virtual void setPosition(POSITION_SWITCH p);
+    // Served by the power-supply pass.
+    virtual void updateSupply() {}
+    // Served by the generator pass.
+    virtual void updateGenerator() {}
 
     void queueInsideLabels();
     void queueTag();

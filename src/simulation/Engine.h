@@ -2,6 +2,7 @@
 
 #include "model/Enums.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@ class MProject;
 class Node;
 class BaseConnector;
 class Connector;
+class BaseMotor;
+class PhaseFailure;
 
 // The simulation state of one circuit. Components ask the loop for work by
 // setting flags; the pass that serves a flag clears it.
@@ -104,4 +107,41 @@ private:
 
     int m_busy = 0;
     std::vector<std::shared_ptr<Connector>> m_parkedLinks;
+
+public:
+    // --- Motors, probes and the phase-failure relay (EngineMotors.cpp)
+
+    // Three terminal values in terminal order.
+    using Phases = std::array<VALUE, 3>;
+    // L1, L2 or L3.
+    static bool isPhase(VALUE v);
+    // L1, L2 and L3 in some order.
+    static bool isPermutation(const Phases& s);
+    // (L1, L2, L3), (L2, L3, L1) or (L3, L1, L2).
+    static bool isCyclic(const Phases& s);
+    // None carries L1, L2, L3 or N.
+    static bool isFree(const Phases& s);
+
+    // The motor rules: each reads only the values it is given (and, for the
+    // star point, probes the motor's terminals) and writes only the motor's
+    // running state, direction, connection and fault.
+    void evaluateMotorDC(BaseMotor& motor, VALUE a1, VALUE a2);
+    void evaluateMotor1ph(BaseMotor& motor, VALUE u1, VALUE v1);
+    void evaluateMotor3ph(BaseMotor& motor, const Phases& s);
+    // s1 = U1, V1, W1 and s2 = W2, U2, V2: the pairs that delta joins.
+    void evaluateMotorStarDelta(BaseMotor& motor, const Phases& s1, const Phases& s2);
+    // s1 = U1, V1, W1 and s2 = U2, V2, W2.
+    void evaluateMotorDhalander(BaseMotor& motor, const Phases& s1, const Phases& s2);
+    void evaluateMotorTwoSpeed(BaseMotor& motor, const Phases& s1, const Phases& s2);
+    // Pulls the relay in on the right phase rotation only.
+    void evaluatePhaseFailure(PhaseFailure& relay);
+
+    // Whether the three terminals are joined by conducting connections: the
+    // probe value MOTOR is sent from a and withdrawn again.
+    bool starPointTest(Node* a, Node* b, Node* c);
+    // Whether the two terminals are joined, probed the same way.
+    bool connectedTest(Node* a, Node* b);
+
+private:
+    void evaluateTwoSpeeds(BaseMotor& motor, const Phases& s1, const Phases& s2, bool needsStarPoint);
 };

@@ -2,6 +2,7 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "simulation/Engine.h"
 
 namespace {
 ElementsSetup* setupOf(const Element& e) { return e.mProject ? e.mProject->elementsSetup.get() : nullptr; }
@@ -99,3 +100,27 @@ void CoilImpulse::resetState()
 
 // Symbol drawing comes with the symbol library.
 void CoilImpulse::buildPath(QPainter*) {}
+
+PhaseFailure::PhaseFailure(MProject* project, double x, double y)
+    : BaseCoil(project, x, y)
+{
+    kinds |= kKind;
+    maxAdd = 50;
+    max = 50;
+    className = QStringLiteral("PhaseFailure");
+}
+
+void PhaseFailure::setupShape()
+{
+    if (ElementsSetup* s = setupOf(*this))
+        s->setupPhaseFailure(this, BUILD_TYPE::NUMBER, MResource::tagsPhaseFailure());
+}
+
+void PhaseFailure::updateLoad()
+{
+    if (Engine* e = engine())
+        e->evaluatePhaseFailure(*this);
+}
+
+// Symbol drawing comes with the symbol library.
+void PhaseFailure::buildPath(QPainter*) {}

@@ -44,3 +44,21 @@ public:
     void resetState() override;
     void buildPath(QPainter* context) override;
 };
+
+// Phase-sequence relay on three terminals L1, L2, L3: pulls in only while
+// they carry the three phases in the right rotation; a wrong rotation or one
+// missing phase is a fault. Its contacts are bound like a relay's.
+class PhaseFailure : public BaseCoil {
+public:
+    static constexpr std::uint64_t kKind = Kind::PHASE_FAILURE;
+
+    PhaseFailure(MProject* project, double x, double y);
+
+    // The last evaluation found a wrong rotation or a missing phase; kept
+    // through the stop and recomputed by the first load pass of a run.
+    bool isFoul = false;
+
+    void setupShape() override;
+    void updateLoad() override;
+    void buildPath(QPainter* context) override;
+};

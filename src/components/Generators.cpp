@@ -1,0 +1,79 @@
+#include "components/Generators.h"
+
+#include "components/setup/ElementsSetup.h"
+#include "model/MProject.h"
+#include "simulation/Engine.h"
+
+namespace {
+constexpr std::size_t kC1 = 4;
+constexpr std::size_t kC2 = 5;
+constexpr std::size_t kTerminals = 7;
+}
+
+Generator3::Generator3(MProject* project, double x, double y)
+    : BaseGenerator(project, x, y)
+{
+    isMultiTags = true;
+    maxAdd = 20;
+    max = 20;
+    className = QStringLiteral("Generator3");
+}
+
+void Generator3::setupShape()
+{
+    if (ElementsSetup* s = mProject ? mProject->elementsSetup.get() : nullptr)
+        s->setupGenerator(this, BUILD_TYPE::NUMBER, MResource::tagsGenerator());
+}
+
+void Generator3::setPosition(POSITION_SWITCH p)
+{
+    positionSwitch = p;
+    if (Engine* e = engine())
+        e->CanUpdateGen = true;
+}
+
+void Generator3::updateGenerator()
+{
+    // Outside a run (a pass that follows a short-circuit stop) a generator
+    // must neither start nor leave a probe behind.
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || nodeList.size() < kTerminals || !positionSwitch)
+        return;
+    switch (*positionSwitch) {
+    case POSITION_SWITCH::AUTO:
+        if (e->connectedTest(node(kC1), node(kC2)))
+            setOn(true);
+        else if (isOn)
+            setOn(false);
+        break;
+    case POSITION_SWITCH::ON:
+        setOn(true);
+        break;
+    case POSITION_SWITCH::OFF:
+        if (isOn)
+            setOn(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Generator3::setOn(bool on)
+{
+    isOn = on;
+    if (!on) {
+        if (Engine* e = engine())
+            e->CanRest = true;
+        return;
+    }
+    if (nodeList.size() < 4)
+        return;
+    // Each output floods again, also when it already carries its phase.
+    nodeList[0]->setValue(VALUE::L3);
+    nodeList[1]->setValue(VALUE::L2);
+    nodeList[2]->setValue(VALUE::L1);
+    nodeList[3]->setValue(VALUE::N);
+}
+
+// Symbol drawing comes with the symbol library.
+void Generator3::buildPath(QPainter*) {}

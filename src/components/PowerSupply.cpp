@@ -1,0 +1,68 @@
+#include "components/PowerSupply.h"
+
+#include "components/setup/ElementsSetup.h"
+#include "model/MProject.h"
+#include "simulation/Engine.h"
+
+namespace {
+constexpr std::size_t kTerminals = 8;
+}
+
+PowerSupply::PowerSupply(MProject* project, double x, double y)
+    : Element(project, x, y)
+{
+    kinds |= kKind;
+    maxAdd = 20;
+    max = 40;
+    isMultiTags = true;
+    className = QStringLiteral("PowerSupply");
+}
+
+void PowerSupply::setupShape()
+{
+    if (ElementsSetup* s = mProject ? mProject->elementsSetup.get() : nullptr)
+        s->setupPowerSupply(this, BUILD_TYPE::NUMBER, nullptr, MResource::tagsPowerSupply());
+}
+
+void PowerSupply::updateSupply()
+{
+    if (!engine() || nodeList.size() < kTerminals)
+        return;
+    const VALUE lv = nodeList[0]->value;
+    const VALUE c = nodeList[2]->value;
+    const VALUE hv = nodeList[4]->value;
+    // A phase on C with N on LV or any phase on HV; or N on C with a phase on LV.
+    const bool fed = (Engine::isPhase(c) && (lv == VALUE::N || Engine::isPhase(hv)))
+        || (c == VALUE::N && Engine::isPhase(lv));
+    if (fed && !isOn)
+        setOn(true);
+    else if (!fed && isOn)
+        setOn(false);
+}
+
+void PowerSupply::setOn(bool on)
+{
+    isOn = on;
+    if (!on) {
+        if (Engine* e = engine())
+            e->CanRest = true;
+        return;
+    }
+    if (nodeList.size() < kTerminals)
+        return;
+    nodeList[1]->setValue(VALUE::PLUS);
+    nodeList[3]->setValue(VALUE::PLUS);
+    nodeList[5]->setValue(VALUE::NEGATIVE);
+    nodeList[7]->setValue(VALUE::NEGATIVE);
+}
+
+void PowerSupply::clearValues()
+{
+    Element::clearValues();
+    // The rest that called us re-spreads the feed, and the power-supply pass
+    // of the same tick switches the supply on again.
+    isOn = false;
+}
+
+// Symbol drawing comes with the symbol library.
+void PowerSupply::buildPath(QPainter*) {}

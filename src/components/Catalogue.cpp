@@ -1,9 +1,13 @@
 #include "components/Catalogue.h"
 
+#include "components/BaseText.h"
 #include "components/Buttons.h"
 #include "components/Coils.h"
 #include "components/Contacts.h"
+#include "components/Generators.h"
 #include "components/Junctions.h"
+#include "components/Motors.h"
+#include "components/PowerSupply.h"
 #include "components/Switches.h"
 
 #include <QHash>
@@ -40,6 +44,15 @@ const Entry kEntries[] = {
     {"CoilKM", &make<CoilKM>},
     {"SolenoidCoil", &make<SolenoidCoil>},
     {"CoilImpulse", &make<CoilImpulse>},
+    {"PowerSupply", &make<PowerSupply>},
+    {"Generator3", &make<Generator3>},
+    {"PhaseFailure", &make<PhaseFailure>},
+    {"Motor3ph", &make<Motor3ph>},
+    {"Motor3ph_6p", &make<Motor3ph_6p>},
+    {"Motor3phDhalander", &make<Motor3phDhalander>},
+    {"Motor3phTwoSpeed", &make<Motor3phTwoSpeed>},
+    {"Motor1ph", &make<Motor1ph>},
+    {"MotorDC", &make<MotorDC>},
 };
 
 const QHash<QString, Catalogue::Factory>& table()
@@ -74,6 +87,13 @@ const std::vector<QString>& classNames()
         return n;
     }();
     return names;
+}
+
+std::shared_ptr<MVisual> createVisual(const QString& className, MProject* project, double x, double y)
+{
+    if (className == QLatin1String("BaseText"))
+        return BaseText::create(project, x, y);
+    return create(className, project, x, y);
 }
 
 } // namespace Catalogue

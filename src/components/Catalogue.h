@@ -7,6 +7,7 @@
 
 class Element;
 class MProject;
+class MVisual;
 
 // The class-name registry: the one way the palette and the circuit-file
 // reader turn a saved or chosen class name into a new component. The names
@@ -24,5 +25,10 @@ std::shared_ptr<Element> create(const QString& className, MProject* project, dou
 
 // Every registered class name, in registration order.
 const std::vector<QString>& classNames();
+
+// A new object of any class a circuit file or the palette names: a
+// component, or a free text for "BaseText" (not a component, so not among
+// classNames()). Null for an unknown name.
+std::shared_ptr<MVisual> createVisual(const QString& className, MProject* project, double x, double y);
 
 } // namespace Catalogue

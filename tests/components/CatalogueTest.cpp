@@ -1,6 +1,7 @@
 #include "support/CircuitFixture.h"
 
 #include "components/BaseContact.h"
+#include "components/BaseText.h"
 #include "components/Catalogue.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,20 @@ TEST(CatalogueTest, EveryNameCreatesItsOwnClass)
         EXPECT_FALSE(e->nodeList.empty()) << name.toStdString();
         EXPECT_FALSE(e->isOn);
     }
+}
+
+TEST(CatalogueTest, FreeTextIsCreatedByItsClassNameButIsNoComponent)
+{
+    CircuitFixture f;
+    auto text = Catalogue::createVisual("BaseText", f.project.get(), 30, 60);
+    ASSERT_TRUE(is<BaseText>(text.get()));
+    EXPECT_EQ(text->className, "BaseText");
+    EXPECT_EQ(text->location(), QPointF(30, 60));
+    EXPECT_FALSE(Catalogue::create("BaseText", f.project.get(), 0, 0));
+    // Every component class is reached the same way.
+    for (const QString& name : Catalogue::classNames())
+        EXPECT_EQ(Catalogue::createVisual(name, f.project.get(), 0, 0)->className, name);
+    EXPECT_FALSE(Catalogue::createVisual("Text", f.project.get(), 0, 0));
 }
 
 TEST(CatalogueTest, UnknownNamesCreateNothing)
@@ -56,6 +71,15 @@ TEST(CatalogueTest, InitialValues)
         {"CoilKM", 200, 200, B::NUMBER, "-KM", "1", true, true, true, false},
         {"SolenoidCoil", 200, 200, B::NUMBER, "-EV", "1", true, true, true, false},
         {"CoilImpulse", 200, 400, B::NUMBER, "-K", "1", true, true, true, false},
+        {"PowerSupply", 20, 40, B::NUMBER, "-V", "1", true, false, true, false},
+        {"Generator3", 20, 20, B::NUMBER, "-G", "1", true, false, true, false},
+        {"PhaseFailure", 50, 50, B::NUMBER, "-U", "1", true, true, true, false},
+        {"Motor3ph", 20, 200, B::NUMBER, "-M", "1", true, false, true, false},
+        {"Motor3ph_6p", 20, 200, B::NUMBER, "-M", "1", true, false, true, false},
+        {"Motor3phDhalander", 20, 200, B::NUMBER, "-M", "1", true, false, true, false},
+        {"Motor3phTwoSpeed", 20, 200, B::NUMBER, "-M", "1", true, false, true, false},
+        {"Motor1ph", 20, 200, B::NUMBER, "-M", "1", true, false, true, false},
+        {"MotorDC", 20, 200, B::NUMBER, "-M", "1", true, false, true, false},
     };
     ASSERT_EQ(std::size(cases), Catalogue::classNames().size());
     for (const Case& c : cases) {

@@ -3,7 +3,10 @@
 #include "components/Buttons.h"
 #include "components/Coils.h"
 #include "components/Contacts.h"
+#include "components/Generators.h"
 #include "components/Junctions.h"
+#include "components/Motors.h"
+#include "components/PowerSupply.h"
 #include "components/setup/ElementsSetup.h"
 
 #include <QTransform>
@@ -71,6 +74,13 @@ std::vector<Shape> allShapes()
              f.project->elementsSetup->setupSounder(e.get(), "-H", BUILD_TYPE::NUMBER, "X1", "X2");
              return e;
          }},
+        {"MotorDC", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<MotorDC>(); }},
+        {"Motor1ph", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Motor1ph>(); }},
+        {"Motor3ph", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Motor3ph>(); }},
+        {"Motor3ph_6p", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Motor3ph_6p>(); }},
+        {"Generator3", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Generator3>(); }},
+        {"PhaseFailure", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<PhaseFailure>(); }},
+        {"PowerSupply", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<PowerSupply>(); }},
     };
 }
 

@@ -66,29 +66,64 @@ struct Cubic {
     QPointF p0, c1, c2, p3;
 };
 
-QPointF perpendicular(QPointF v) { return {-v.y(), v.x()}; }
 double cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
 double dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
-// The centre of a circular arc drawn as cubic pieces: the tangents at the
-// ends of a piece are its first and last control legs, so the centre is
-// where the two normals meet (exact, unlike fitting through curve points).
+QPointF bezierPoint(const Cubic& c, double t)
+{
+    const double u = 1 - t;
+    return u * u * u * c.p0 + 3 * u * u * t * c.c1 + 3 * u * t * t * c.c2 + t * t * t * c.p3;
+}
+
+// The centre of a circular arc drawn as cubic pieces: a least-squares circle
+// through points along the pieces. Qt cuts arcs out of its own four-piece
+// approximation of the whole circle, so the pieces lie within about 0.03 %
+// of the radius of the true circle; exact for arcs between quarter points.
 QPointF arcCentre(const std::vector<Cubic>& pieces)
 {
-    const Cubic* longest = &pieces.front();
+    // Fit x^2 + y^2 + D x + E y + F = 0 by the normal equations, in
+    // coordinates relative to the first point for conditioning.
+    const QPointF o = pieces.front().p0;
+    double m[3][3] = {}, v[3] = {};
     for (const Cubic& c : pieces)
-        if (QLineF(c.p0, c.p3).length() > QLineF(longest->p0, longest->p3).length())
-            longest = &c;
-    const QPointF n0 = perpendicular(longest->c1 - longest->p0);
-    const QPointF n3 = perpendicular(longest->p3 - longest->c2);
-    const QPointF d = longest->p3 - longest->p0;
-    const double det = cross(n0, n3);
-    if (std::abs(det) > 1e-12) {
-        const double s = cross(d, n3) / det;
-        return longest->p0 + s * n0;
+        for (int k = 0; k <= 16; ++k) {
+            const QPointF p = bezierPoint(c, k / 16.0) - o;
+            const double row[3] = {p.x(), p.y(), 1};
+            const double rhs = -(p.x() * p.x() + p.y() * p.y());
+            for (int i = 0; i < 3; ++i) {
+                v[i] += row[i] * rhs;
+                for (int j = 0; j < 3; ++j)
+                    m[i][j] += row[i] * row[j];
+            }
+        }
+    // Cramer's rule on the 3 x 3 system.
+    const auto det3 = [](const double a[3][3]) {
+        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+            + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    const double d = det3(m);
+    if (std::abs(d) < 1e-18)
+        return (pieces.front().p0 + pieces.back().p3) / 2;
+    double solution[2];
+    for (int col = 0; col < 2; ++col) {
+        double r[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                r[i][j] = j == col ? v[i] : m[i][j];
+        solution[col] = det3(r) / d;
     }
-    // Parallel normals: the piece is a half turn; its centre is the middle.
-    return (longest->p0 + longest->p3) / 2;
+    return o + QPointF(-solution[0] / 2, -solution[1] / 2);
+}
+
+// The signed angle swept along the points about a centre (small steps).
+double sweepAbout(const std::vector<QPointF>& points, QPointF centre)
+{
+    double sweep = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF a = points[i - 1] - centre, b = points[i] - centre;
+        sweep += std::atan2(cross(a, b), dot(a, b));
+    }
+    return sweep;
 }
 
 PathOp arcFrom(const std::vector<Cubic>& pieces)
@@ -99,10 +134,10 @@ PathOp arcFrom(const std::vector<Cubic>& pieces)
     op.to = pieces.back().p3;
     op.centre = arcCentre(pieces);
     op.radius = QLineF(op.centre, op.from).length();
-    for (const Cubic& c : pieces) {
-        const QPointF a = c.p0 - op.centre, b = c.p3 - op.centre;
-        op.sweep += std::atan2(cross(a, b), dot(a, b));
-    }
+    for (const Cubic& c : pieces)
+        for (int k = c.p0 == pieces.front().p0 ? 0 : 1; k <= 16; ++k)
+            op.samples.push_back(bezierPoint(c, k / 16.0));
+    op.sweep = sweepAbout(op.samples, op.centre);
     return op;
 }
 
@@ -161,9 +196,18 @@ bool nearlyEqual(const PathOp& a, const PathOp& b, double tolerance)
     switch (a.kind) {
     case PathOp::Kind::Move: return same(a.to, b.to, tolerance);
     case PathOp::Kind::Line: return same(a.from, b.from, tolerance) && same(a.to, b.to, tolerance);
-    case PathOp::Kind::Arc:
-        return same(a.from, b.from, tolerance) && same(a.to, b.to, tolerance) && same(a.centre, b.centre, tolerance)
-            && near(a.radius, b.radius, tolerance) && near(a.sweep, b.sweep, tolerance);
+    case PathOp::Kind::Arc: {
+        // Arcs read back from curves carry the approximation's error.
+        const double t = std::max(tolerance, 1e-3 * std::max(a.radius, b.radius));
+        if (!same(a.from, b.from, t) || !same(a.to, b.to, t))
+            return false;
+        if (a.samples.empty())
+            return same(a.centre, b.centre, t) && near(a.radius, b.radius, t) && near(a.sweep, b.sweep, 1e-3);
+        for (const QPointF& p : a.samples)
+            if (!near(QLineF(p, b.centre).length(), b.radius, t))
+                return false;
+        return near(sweepAbout(a.samples, b.centre), b.sweep, 1e-3);
+    }
     case PathOp::Kind::Rect:
     case PathOp::Kind::Ellipse:
         return same(a.box.topLeft(), b.box.topLeft(), tolerance)
@@ -230,8 +274,16 @@ std::string compareOps(const std::vector<PathOp>& actual, const std::vector<Path
 {
     const std::size_t common = std::min(actual.size(), expected.size());
     std::size_t i = 0;
-    while (i < common && nearlyEqual(actual[i], expected[i], tolerance))
+    while (i < common) {
+        // A line that joins an arc ends at the arc's start, which carries
+        // the arc's approximation error.
+        double t = tolerance;
+        if (i + 1 < expected.size() && expected[i + 1].kind == PathOp::Kind::Arc)
+            t = std::max(t, 1e-3 * expected[i + 1].radius);
+        if (!nearlyEqual(actual[i], expected[i], t))
+            break;
         ++i;
+    }
     if (i == common && actual.size() == expected.size())
         return {};
     return "first difference at operation " + std::to_string(i) + "\nactual:\n" + toString(actual) + "expected:\n"

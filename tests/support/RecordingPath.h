@@ -21,6 +21,9 @@ struct PathOp {
     double radius = 0;
     double sweep = 0;
     QRectF box; // Rect, Ellipse
+    // A recorded arc: points along its curves, which a comparison checks
+    // against the expected circle.
+    std::vector<QPointF> samples;
 };
 
 // Reads a path back as operations: each figure starts with a Move; a figure
@@ -30,7 +33,10 @@ struct PathOp {
 std::vector<PathOp> recordPath(const QPainterPath& path);
 
 // Describes both lists and the first difference; empty when they match
-// within the tolerance.
+// within the tolerance. A recorded arc matches when its ends and every point
+// along it lie within 0.1 % of the radius of the expected arc, sweeping the
+// same angle about the expected centre (Qt draws arcs with curves that
+// close to the circle).
 std::string compareOps(const std::vector<PathOp>& actual, const std::vector<PathOp>& expected,
                        double tolerance = 1e-6);
 

@@ -115,3 +115,36 @@ TEST(BaseTextTest, DragsInWholeUnitsAndSavesLikeAComponent)
 }
 
 }
+
+namespace {
+
+// Size, colour index and rotation come from a file as they were saved: each
+// is kept within its range.
+TEST(BaseTextTest, PropertiesReadFromAFileStayInRange)
+{
+    TextFixture f;
+    BaseText& t = *f.text;
+    struct Case {
+        const char* size;
+        std::int64_t color, rotation;
+        double sizeKept;
+        std::int64_t colorKept;
+        ROTATION rotationKept;
+    };
+    const Case cases[] = {
+        {"500", 9, 7, 100, 5, ROTATION::R270},
+        {"2", -1, -4, 10, 0, ROTATION::R0},
+        {"44", 3, 2, 44, 3, ROTATION::R180},
+    };
+    for (const Case& c : cases) {
+        t.setNumber(QString::fromLatin1(c.size));
+        t.setColorIndex(c.color);
+        t.setRotationIndex(c.rotation);
+        EXPECT_EQ(t.sizeComment, c.sizeKept) << c.size;
+        EXPECT_EQ(t.index5Color, c.colorKept) << c.color;
+        EXPECT_EQ(t.rotation, c.rotationKept) << c.rotation;
+        EXPECT_EQ(t.index4Rotation, static_cast<std::int64_t>(c.rotationKept)) << c.rotation;
+    }
+}
+
+} // namespace

@@ -218,6 +218,36 @@ void Engine::clearSelection()
     }
 }
 
+void Engine::linkArrows()
+{
+    if (!mProject)
+        return;
+    const auto& visuals = mProject->mVisuals;
+    // The first source of each tag and number, found in one pass instead of
+    // searching the list from the start for every destination.
+    QHash<std::pair<QString, QString>, Node*> firstSource;
+    for (const auto& v : visuals) {
+        if (!(v->kinds & Kind::ARROW_SOURCE))
+            continue;
+        Node* terminal = static_cast<Element*>(v.get())->node(0);
+        const std::pair<QString, QString> key{v->tag, v->number};
+        if (terminal && !firstSource.contains(key))
+            firstSource.insert(key, terminal);
+    }
+    if (firstSource.isEmpty())
+        return;
+    for (std::size_t i = 0; i < visuals.size(); ++i) {
+        MVisual* v = visuals[i].get();
+        if (!(v->kinds & Kind::ARROW_DESTINATION))
+            continue;
+        Node* terminal = static_cast<Element*>(v)->node(0);
+        if (!terminal)
+            continue;
+        if (Node* source = firstSource.value({v->tag, v->number}, nullptr))
+            addHiddenLink(terminal, source);
+    }
+}
+
 void Engine::bindContacts()
 {
     if (!mProject)
@@ -241,6 +271,35 @@ void Engine::bindContacts()
         const auto found = byTagNumber.constFind(v->tagNumber);
         if (found != byTagNumber.constEnd())
             list->insert(list->end(), found->begin(), found->end());
+    }
+}
+
+void Engine::rest()
+{
+    if (!CanRest || !mProject)
+        return;
+    Busy busy(*this);
+    const auto& visuals = mProject->mVisuals;
+    for (std::size_t i = 0; i < visuals.size(); ++i)
+        visuals[i]->clearValues();
+    CanRest = false;
+    CanUpdateGen = true;
+    CanUpdateDraw = true;
+    CanStartSimulation = true;
+}
+
+void Engine::propagateSources()
+{
+    if (!IsSimulating || !mProject)
+        return;
+    Busy busy(*this);
+    const auto& visuals = mProject->mVisuals;
+    for (std::size_t i = 0; i < visuals.size() && IsSimulating; ++i) {
+        if (!(visuals[i]->kinds & Kind::SOURCE))
+            continue;
+        const auto& terminals = static_cast<Element*>(visuals[i].get())->nodeList;
+        for (std::size_t k = 0; k < terminals.size(); ++k)
+            propagate(terminals[k].get());
     }
 }
 

@@ -44,11 +44,19 @@ public:
     // L1, L2, L3 and N, or PLUS with NEGATIVE.
     static bool isSupplyPair(VALUE a, VALUE b);
 
+    // Joins every destination arrow to the first source arrow of equal tag
+    // and number by a hidden link; before a run.
+    void linkArrows();
     // Drops the editor's selection and the pressed mark of a half-chosen wire.
     void clearSelection();
     // Binds every coil and controller to the controlled contacts of equal
     // tagNumber, in project order.
     void bindContacts();
+    // Serves CanRest: clears every value but the supply points' and asks the
+    // same tick to spread again.
+    void rest();
+    // Floods every terminal of every supply point, in project order.
+    void propagateSources();
     // Ends a run: removes the hidden links, empties the bindings, returns
     // every object to its edit state.
     void stopSimulation();

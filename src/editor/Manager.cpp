@@ -76,6 +76,8 @@ void Manager::stopSimulation(ViewController* screen)
     }
     if (mProject && mProject->engine)
         mProject->engine->stopSimulation();
+    if (mProject && mProject->mainThread)
+        mProject->mainThread->releasePassLists();
     if (screen)
         screen->updateBars();
 }

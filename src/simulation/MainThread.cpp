@@ -12,33 +12,29 @@
 #include "simulation/MLoad.h"
 #include "simulation/SimulationClock.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-// Calls f on every object of the project's list that has the kind bit, in
-// list order, while the run goes on: once a short circuit has stopped it,
-// the rest of the list is left alone.
-template <class F>
-void walk(MProject& project, const Engine& engine, std::uint64_t kind, F&& f)
+// Calls f on every object of a pass list, in order, while the run goes on:
+// once a short circuit has stopped it, the rest is left alone.
+template <class T, class F>
+void walk(const std::vector<T*>& objects, const Engine& engine, F&& f)
 {
-    const auto& visuals = project.mVisuals;
-    for (std::size_t i = 0; i < visuals.size() && engine.IsSimulating; ++i) {
-        MVisual* v = visuals[i].get();
-        if (v->kinds & kind)
-            f(v);
-    }
+    for (std::size_t i = 0; i < objects.size() && engine.IsSimulating; ++i)
+        f(*objects[i]);
 }
 
 // The shape of the four flag passes: nothing unless the flag is set; the
 // flag is cleared after the walk, so a request of the same kind raised
 // during the walk is served by it. A walk cut short by a short circuit leaves
 // the flags as the stop left them, for the next run.
-template <class F>
-void flagPass(MProject* project, Engine* engine, bool Engine::*flag, std::uint64_t kind, F&& f)
+template <class T, class F>
+void flagPass(Engine* engine, bool Engine::*flag, const std::vector<T*>& objects, F&& f)
 {
-    if (!project || !engine || !engine->IsSimulating || !(engine->*flag))
-        return;
     Engine::Busy busy(*engine);
-    walk(*project, *engine, kind, f);
+    walk(objects, *engine, f);
     if (!engine->IsSimulating)
         return;
     engine->*flag = false;
@@ -66,6 +62,60 @@ void MainThread::start()
     cgTimer->start([this] { update(); });
 }
 
+// --- Pass lists
+
+const MainThread::PassLists& MainThread::passLists()
+{
+    if (m_ticking)
+        return m_lists;
+    const auto& visuals = mProject->mVisuals;
+    const auto& taken = m_lists.taken;
+    const bool same = taken.size() == visuals.size()
+        && std::equal(taken.begin(), taken.end(), visuals.begin(),
+                      [](const auto& a, const auto& b) { return a.get() == b.get(); });
+    if (!same)
+        takePassLists();
+    return m_lists;
+}
+
+void MainThread::takePassLists()
+{
+    PassLists lists;
+    lists.taken = mProject->mVisuals;
+    for (const auto& v : lists.taken) {
+        const std::uint64_t k = v->kinds;
+        if (k & Kind::SOURCE)
+            lists.sources.push_back(static_cast<Element*>(v.get()));
+        if (k & Kind::CONTACT)
+            lists.contacts.push_back(static_cast<BaseContact*>(v.get()));
+        if (k & Kind::POWER_SUPPLY)
+            lists.supplies.push_back(static_cast<Element*>(v.get()));
+        if (k & Kind::GENERATOR)
+            lists.generators.push_back(static_cast<Element*>(v.get()));
+        if (k & Kind::LOAD)
+            lists.loads.push_back(static_cast<MLoad*>(v.get()));
+        if (k & Kind::COIL_IMPULSE)
+            lists.latches.push_back(static_cast<CoilImpulse*>(v.get()));
+        if (k & Kind::DELAYED) {
+            if (IDelayed* timer = static_cast<Element*>(v.get())->delayed())
+                lists.timers.push_back(timer);
+        }
+    }
+    m_lists = std::move(lists);
+}
+
+void MainThread::releasePassLists()
+{
+    // Inside a tick a pass may be walking them: let go when it has ended.
+    if (m_ticking) {
+        m_releaseAfterTick = true;
+        return;
+    }
+    m_lists = PassLists();
+}
+
+// --- The tick
+
 void MainThread::update()
 {
     Engine* e = engine();
@@ -74,6 +124,18 @@ void MainThread::update()
     // One guard for the whole tick: hidden links removed by a stop inside it
     // are freed only when the tick has returned.
     Engine::Busy busy(*e);
+    const PassLists& lists = passLists();
+    m_ticking = true;
+    struct EndOfTick {
+        MainThread& loop;
+        ~EndOfTick()
+        {
+            loop.m_ticking = false;
+            if (std::exchange(loop.m_releaseAfterTick, false))
+                loop.releasePassLists();
+        }
+    } endOfTick{*this};
+
     simulationClock = platform::uptimeSeconds();
 
     // A short circuit stops the run from inside a step. The rest of the tick
@@ -85,7 +147,7 @@ void MainThread::update()
         return;
     e->rest();
     if (e->CanStartSimulation) {
-        e->propagateSources();
+        e->propagateSources(&lists.sources);
         if (stopped())
             return;
         e->CanUpdateDraw = true;
@@ -113,38 +175,47 @@ void MainThread::update()
     redrawIfNeeded();
 }
 
+// --- The passes
+
 void MainThread::updateContacts(bool closing)
 {
     Engine* e = engine();
     if (!e || !e->IsSimulating)
         return;
     Engine::Busy busy(*e);
-    walk(*mProject, *e, Kind::CONTACT,
-         [closing](MVisual* v) { static_cast<BaseContact*>(v)->applyContactState(closing); });
+    walk(passLists().contacts, *e, [closing](BaseContact& c) { c.applyContactState(closing); });
 }
 
 void MainThread::updatePowerSupplies()
 {
-    flagPass(mProject, engine(), &Engine::CanUpdatePowerSupply, Kind::POWER_SUPPLY,
-             [](MVisual* v) { static_cast<Element*>(v)->updateSupply(); });
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || !e->CanUpdatePowerSupply)
+        return;
+    flagPass(e, &Engine::CanUpdatePowerSupply, passLists().supplies, [](Element& s) { s.updateSupply(); });
 }
 
 void MainThread::updateGenerators()
 {
-    flagPass(mProject, engine(), &Engine::CanUpdateGen, Kind::GENERATOR,
-             [](MVisual* v) { static_cast<Element*>(v)->updateGenerator(); });
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || !e->CanUpdateGen)
+        return;
+    flagPass(e, &Engine::CanUpdateGen, passLists().generators, [](Element& g) { g.updateGenerator(); });
 }
 
 void MainThread::updateLoads()
 {
-    flagPass(mProject, engine(), &Engine::CanUpdateLoads, Kind::LOAD,
-             [](MVisual* v) { static_cast<MLoad*>(v)->updateLoad(); });
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || !e->CanUpdateLoads)
+        return;
+    flagPass(e, &Engine::CanUpdateLoads, passLists().loads, [](MLoad& l) { l.updateLoad(); });
 }
 
 void MainThread::updateLatchCoils()
 {
-    flagPass(mProject, engine(), &Engine::CanUpdateCoilLatch, Kind::COIL_IMPULSE,
-             [](MVisual* v) { static_cast<CoilImpulse*>(v)->updateLatch(); });
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || !e->CanUpdateCoilLatch)
+        return;
+    flagPass(e, &Engine::CanUpdateCoilLatch, passLists().latches, [](CoilImpulse& c) { c.updateLatch(); });
 }
 
 void MainThread::updateDelayed()
@@ -154,14 +225,9 @@ void MainThread::updateDelayed()
     if (!e)
         return;
     Engine::Busy busy(*e);
-    const auto& visuals = mProject->mVisuals;
-    for (std::size_t i = 0; i < visuals.size(); ++i) {
-        MVisual* v = visuals[i].get();
-        if (!(v->kinds & Kind::DELAYED))
-            continue;
-        if (IDelayed* timer = static_cast<Element*>(v)->delayed())
-            timer->updateTimer();
-    }
+    const auto& timers = passLists().timers;
+    for (std::size_t i = 0; i < timers.size(); ++i)
+        timers[i]->updateTimer();
 }
 
 void MainThread::releaseButton()

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class MProject;
 class Engine;
+class MVisual;
+class Element;
+class BaseContact;
+class MLoad;
+class CoilImpulse;
+class IDelayed;
 namespace platform {
 class DisplayLink;
 }
@@ -16,6 +23,8 @@ class MainThread {
 public:
     explicit MainThread(MProject* project);
     ~MainThread();
+    MainThread(const MainThread&) = delete;
+    MainThread& operator=(const MainThread&) = delete;
 
     MProject* mProject = nullptr;
     // The link that calls update; kept, invalidated, after a stop until the
@@ -41,6 +50,35 @@ public:
     void releaseButton();
     void redrawIfNeeded();
 
+    // Lets go of the objects the passes hold (see PassLists); the stop calls
+    // it, so that nothing removed later in edit mode is kept alive.
+    void releasePassLists();
+
 private:
+    // The objects each pass serves, in project order. Taken from the
+    // project's list, and taken again whenever that list is found to differ
+    // (checked once per tick, by identity), so that a pass visits only the
+    // objects of its kind instead of testing every object of the circuit.
+    struct PassLists {
+        // The project's list as it was taken. Held, so that no object can be
+        // freed and its address reused while the lists below point at it.
+        std::vector<std::shared_ptr<MVisual>> taken;
+        std::vector<Element*> sources;
+        std::vector<BaseContact*> contacts;
+        std::vector<Element*> supplies;
+        std::vector<Element*> generators;
+        std::vector<MLoad*> loads;
+        std::vector<CoilImpulse*> latches;
+        std::vector<IDelayed*> timers;
+    };
+
     Engine* engine() const;
+    // The lists for the project's list as it is now.
+    const PassLists& passLists();
+    void takePassLists();
+
+    PassLists m_lists;
+    // Within a tick the lists are checked once, at its start.
+    bool m_ticking = false;
+    bool m_releaseAfterTick = false;
 };

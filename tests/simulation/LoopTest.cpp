@@ -345,4 +345,46 @@ TEST(LoopTest, LinksRemovedByAShortInsideATickAreFreedAfterIt)
     EXPECT_EQ(f.terminal("D", 1).baseConnectorList.size(), 1u);
 }
 
+TEST(LoopTest, ThePassesFollowChangesOfTheProjectsList)
+{
+    Circuit f(R"(
+        L1 = SourceL1
+        N = SourceN
+        H1 = Lamp
+        L1.1 - H1.1
+        H1.2 - N.1
+    )");
+    f.start();
+    f.tick();
+    ASSERT_TRUE(f.isOn("H1"));
+
+    // A lamp added during the run is served by the next tick's load pass.
+    f.build(R"(
+        H2 = Lamp
+        L1.1 - H2.1
+        H2.2 - N.1
+    )");
+    f.tick();
+    EXPECT_TRUE(f.isOn("H2"));
+
+    // One taken out of the list is let go by the next tick. (The fixture's
+    // name table holds every component once.)
+    auto& visuals = f.project->mVisuals;
+    const auto takeOut = [&](const char* name) {
+        MVisual* v = &f[name];
+        visuals.erase(std::find_if(visuals.begin(), visuals.end(), [v](const auto& p) { return p.get() == v; }));
+        v->remove();
+        return v->weak_from_this();
+    };
+    const std::weak_ptr<MVisual> h1 = takeOut("H1");
+    EXPECT_EQ(h1.use_count(), 2);
+    f.tick();
+    EXPECT_EQ(h1.use_count(), 1);
+    EXPECT_TRUE(f.isSimulating());
+
+    // After the stop the loop holds nothing: what the editor deletes goes.
+    f.stop();
+    EXPECT_EQ(takeOut("H2").use_count(), 1);
+}
+
 } // namespace

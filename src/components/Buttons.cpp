@@ -18,3 +18,19 @@ void ButtonNO::setupShape()
 
 // Symbol drawing comes with the symbol library.
 void ButtonNO::buildPath(QPainter*) {}
+
+ButtonNC::ButtonNC(MProject* project, double x, double y)
+    : BaseButton(project, x, y)
+{
+    className = QStringLiteral("ButtonNC");
+}
+
+void ButtonNC::setupShape()
+{
+    if (mProject && mProject->elementsSetup)
+        mProject->elementsSetup->setupContactNC(this, BUILD_TYPE::NUMBER_TERMINALS, &MResource::terminalsControlNC(),
+                                                MResource::tagsSwitch());
+}
+
+// Symbol drawing comes with the symbol library.
+void ButtonNC::buildPath(QPainter*) {}

@@ -9,3 +9,11 @@ public:
     void setupShape() override;
     void buildPath(QPainter* context) override;
 };
+
+// Push button with a break contact.
+class ButtonNC : public BaseButton {
+public:
+    ButtonNC(MProject* project, double x, double y);
+    void setupShape() override;
+    void buildPath(QPainter* context) override;
+};

@@ -1,13 +1,16 @@
 #include "components/Catalogue.h"
 
+#include "components/Arrows.h"
 #include "components/BaseText.h"
 #include "components/Buttons.h"
 #include "components/Coils.h"
 #include "components/Contacts.h"
 #include "components/Generators.h"
 #include "components/Junctions.h"
+#include "components/Lamps.h"
 #include "components/Motors.h"
 #include "components/PowerSupply.h"
+#include "components/Sources.h"
 #include "components/Switches.h"
 
 #include <QHash>
@@ -44,6 +47,27 @@ const Entry kEntries[] = {
     {"CoilKM", &make<CoilKM>},
     {"SolenoidCoil", &make<SolenoidCoil>},
     {"CoilImpulse", &make<CoilImpulse>},
+    // Arrows, supplies, lamps and sounders, and the break push button.
+    {"ButtonNC", &make<ButtonNC>},
+    {"ArrowSource", &make<ArrowSource>},
+    {"ArrowDestination", &make<ArrowDestination>},
+    {"SourceL1", &make<SourceL1>},
+    {"SourceL2", &make<SourceL2>},
+    {"SourceL3", &make<SourceL3>},
+    {"SourceN", &make<SourceN>},
+    {"SourcePE", &make<SourcePE>},
+    {"SourcePositive", &make<SourcePositive>},
+    {"SourceNegative", &make<SourceNegative>},
+    {"SourceGND", &make<SourceGND>},
+    {"SourceL1L2L3", &make<SourceL1L2L3>},
+    {"SourceL1L2L3N", &make<SourceL1L2L3N>},
+    {"Battery", &make<Battery>},
+    {"Lamp", &make<Lamp>},
+    {"FlashingLamp", &make<FlashingLamp>},
+    {"Horn", &make<Horn>},
+    {"Ring", &make<Ring>},
+    {"Buzzer", &make<Buzzer>},
+    {"Siren", &make<Siren>},
     {"PowerSupply", &make<PowerSupply>},
     {"Generator3", &make<Generator3>},
     {"PhaseFailure", &make<PhaseFailure>},

@@ -45,10 +45,6 @@ public:
     void flushSymbolPath();
     virtual void setOn(bool on);
     virtual void setPosition(POSITION_SWITCH p);
-    // Served by the power-supply pass.
-    virtual void updateSupply() {}
-    // Served by the generator pass.
-    virtual void updateGenerator() {}
 
     void queueInsideLabels();
     void queueTag();
@@ -59,6 +55,10 @@ public:
 
     // The component's timing protocol, for the time-driven ones (see IDelayed).
     virtual IDelayed* delayed() { return nullptr; }
+    // The power-supply pass calls this on every component of kind POWER_SUPPLY.
+    virtual void updateSupply() {}
+    // The generator pass calls this on every component of kind GENERATOR.
+    virtual void updateGenerator() {}
 
     Node* node(std::size_t i) const { return i < nodeList.size() ? nodeList[i].get() : nullptr; }
 

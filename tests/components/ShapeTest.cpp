@@ -1,12 +1,12 @@
 #include "support/CircuitFixture.h"
 
+#include "components/Arrows.h"
 #include "components/Buttons.h"
 #include "components/Coils.h"
 #include "components/Contacts.h"
-#include "components/Generators.h"
 #include "components/Junctions.h"
 #include "components/Motors.h"
-#include "components/PowerSupply.h"
+#include "components/Sources.h"
 #include "components/setup/ElementsSetup.h"
 
 #include <QTransform>
@@ -74,13 +74,29 @@ std::vector<Shape> allShapes()
              f.project->elementsSetup->setupSounder(e.get(), "-H", BUILD_TYPE::NUMBER, "X1", "X2");
              return e;
          }},
+        // Arrows and supplies.
+        {"ArrowSource", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<ArrowSource>(); }},
+        {"SourceN", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<SourceN>(); }},
+        {"SourceL1L2L3", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<SourceL1L2L3>(); }},
+        {"SourceL1L2L3N", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<SourceL1L2L3N>(); }},
+        {"generator",
+         [](CircuitFixture& f) -> std::shared_ptr<Element> {
+             auto e = std::make_shared<Element>(f.project.get(), 0, 0);
+             f.project->elementsSetup->setupGenerator(e.get(), BUILD_TYPE::NUMBER, MResource::tagsGenerator());
+             return e;
+         }},
+        {"power supply",
+         [](CircuitFixture& f) -> std::shared_ptr<Element> {
+             auto e = std::make_shared<Element>(f.project.get(), 0, 0);
+             f.project->elementsSetup->setupPowerSupply(e.get(), BUILD_TYPE::NUMBER, nullptr,
+                                                        MResource::tagsPowerSupply());
+             return e;
+         }},
         {"MotorDC", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<MotorDC>(); }},
         {"Motor1ph", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Motor1ph>(); }},
         {"Motor3ph", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Motor3ph>(); }},
         {"Motor3ph_6p", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Motor3ph_6p>(); }},
-        {"Generator3", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Generator3>(); }},
         {"PhaseFailure", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<PhaseFailure>(); }},
-        {"PowerSupply", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<PowerSupply>(); }},
     };
 }
 

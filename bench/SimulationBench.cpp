@@ -1,6 +1,7 @@
-// Costs of a run on generated circuits of repeating rungs (see
-// tests/support/CircuitGenerator.h): the start sequence, an idle tick, and a
-// tick with a rest and a full re-spread.
+// Costs of a run on generated circuits (see tests/support/CircuitGenerator.h):
+// the start sequence, an idle tick, and a tick with a rest and a full
+// re-spread; on circuits of repeating rungs, and on one that holds every
+// component class at its per-class limit.
 #include "support/CircuitGenerator.h"
 
 #include "components/BaseButton.h"
@@ -74,6 +75,64 @@ void BM_RestTick(benchmark::State& state)
     setCounters(state, g);
 }
 
+// Every class at its limit, after the delays of the timed contacts and coils
+// have run out.
+GeneratedCircuit settledEveryClass()
+{
+    GeneratedCircuit g = generateEveryClassAtLimit();
+    Circuit& c = *g.circuit;
+    c.start();
+    c.run(3);
+    return g;
+}
+
+// Energised loads of every kind are running.
+bool holdsEveryClassState(Circuit& c)
+{
+    return c.isSimulating() && c.isOn(QStringLiteral("Lamp:1")) && c.isOn(QStringLiteral("CoilKM:1"))
+        && c.isOn(QStringLiteral("PowerSupply:1")) && c.isOn(QStringLiteral("Motor1ph:1"))
+        && c.isOn(QStringLiteral("Generator3:1"));
+}
+
+void BM_StartEveryClass(benchmark::State& state)
+{
+    GeneratedCircuit g = generateEveryClassAtLimit();
+    Circuit& c = *g.circuit;
+    for (auto _ : state) {
+        c.start();
+        state.PauseTiming();
+        if (!c.isSimulating())
+            state.SkipWithError("the start stopped on a short circuit");
+        c.stop();
+        state.ResumeTiming();
+    }
+    setCounters(state, g);
+}
+
+void BM_IdleTickEveryClass(benchmark::State& state)
+{
+    GeneratedCircuit g = settledEveryClass();
+    Circuit& c = *g.circuit;
+    for (auto _ : state)
+        c.tick();
+    if (c.engine().CanRest || !holdsEveryClassState(c))
+        state.SkipWithError("the ticks were not idle");
+    setCounters(state, g);
+}
+
+void BM_RestTickEveryClass(benchmark::State& state)
+{
+    GeneratedCircuit g = settledEveryClass();
+    Circuit& c = *g.circuit;
+    for (auto _ : state) {
+        c.engine().CanRest = true;
+        c.tick();
+    }
+    if (!holdsEveryClassState(c))
+        state.SkipWithError("the circuit did not hold its state through the rests");
+    setCounters(state, g);
+}
+
 // On a shared machine the other tenants only ever add time: with
 // --benchmark_repetitions the fastest repetition is reported too.
 double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
@@ -81,6 +140,9 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 BENCHMARK(BM_Start)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_IdleTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RestTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_StartEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_IdleTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RestTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 } // namespace
 

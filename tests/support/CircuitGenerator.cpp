@@ -1,5 +1,9 @@
 #include "support/CircuitGenerator.h"
 
+#include "components/Catalogue.h"
+#include "components/PowerSupply.h"
+#include "simulation/MLoad.h"
+
 GeneratedCircuit generateRungs(int components)
 {
     GeneratedCircuit g;
@@ -58,6 +62,38 @@ GeneratedCircuit generateRungs(int components)
         wire(pl, 4, contact, 1);
         wire(contact, 2, lamp, 1);
         wire(lamp, 2, pn, 4);
+    }
+    return g;
+}
+
+GeneratedCircuit generateEveryClassAtLimit()
+{
+    GeneratedCircuit g;
+    g.circuit = std::make_unique<Circuit>();
+    Circuit& c = *g.circuit;
+    std::vector<Element*> placed;
+    for (const QString& className : Catalogue::classNames()) {
+        const std::int64_t limit = Catalogue::create(className, c.project.get(), 0, 0)->maxAdd;
+        for (std::int64_t i = 1; i <= limit; ++i) {
+            Element& e = c.add(className + QLatin1Char(':') + QString::number(i), className);
+            if (e.isMultiTags)
+                e.setNumber(QString::number(i));
+            placed.push_back(&e);
+            ++g.components;
+        }
+    }
+    Node& l1 = c.terminal(QStringLiteral("SourceL1:1"), 1);
+    Node& n = c.terminal(QStringLiteral("SourceN:1"), 1);
+    for (Element* e : placed) {
+        if (e->kinds & (Kind::SOURCE | Kind::GENERATOR))
+            continue;
+        c.wire(&l1, e->node(0));
+        ++g.wires;
+        Node* neutral = is<MLoad>(e) ? e->node(1) : is<PowerSupply>(e) ? e->node(2) : nullptr;
+        if (neutral) {
+            c.wire(&n, neutral);
+            ++g.wires;
+        }
     }
     return g;
 }

@@ -18,3 +18,13 @@ struct GeneratedCircuit {
 
 // At least `components` components, in whole rungs.
 GeneratedCircuit generateRungs(int components);
+
+// Every registered component class at its per-class limit (maxAdd), as
+// the palette would number them (1, 2, ... for the classes numbered
+// automatically). Component i of a class is named <className>:<i>. Every
+// component but the supplies and generators has its first terminal on the
+// L1 supply point SourceL1:1; loads have their second terminal, and power
+// supplies their common input C, on the N supply point SourceN:1. Loads are
+// thus energised, coils pull in the contacts of their tag and number, and
+// power supplies and single-phase motors run; nothing is a short circuit.
+GeneratedCircuit generateEveryClassAtLimit();

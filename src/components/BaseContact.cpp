@@ -1,5 +1,7 @@
 #include "components/BaseContact.h"
 
+#include "components/setup/ElementsSetup.h"
+#include "model/MProject.h"
 #include "model/Node.h"
 
 #include <algorithm>
@@ -134,6 +136,74 @@ void BaseContact::remove()
 
 void BaseContact::setOn(bool on) { isOn = on; }
 
+void BaseContact::useRecipe(const ContactRecipe& r)
+{
+    recipe = &r;
+    className = QString::fromLatin1(r.className);
+}
+
+namespace {
+
+void runSetup(ElementsSetup& s, BaseContact* c, const ContactRecipe& r)
+{
+    static const TerminalTable kNoTable;
+    const TerminalTable* table = r.table ? &r.table() : nullptr;
+    // The change-over, pair and crossover shapes always number from a table.
+    const TerminalTable& required = table ? *table : kNoTable;
+    const TagList& tags = r.tags();
+    const BUILD_TYPE b = r.buildType;
+    switch (r.setup) {
+    case ContactSetup::ContactNO: s.setupContactNO(c, b, table, tags); break;
+    case ContactSetup::ContactNC: s.setupContactNC(c, b, table, tags); break;
+    case ContactSetup::ContactCO: s.setupContactCO(c, b, required, tags); break;
+    case ContactSetup::ContactNONC: s.setupContactNONC(c, b, required, tags); break;
+    case ContactSetup::Crossover: s.setupCrossover(c, b, required, tags); break;
+    case ContactSetup::TwoPole: s.setupTwoPole(c, b, table, tags); break;
+    case ContactSetup::ThreePole: s.setupThreePole(c, b, table, tags); break;
+    case ContactSetup::FourPole: s.setupFourPole(c, b, table, tags); break;
+    case ContactSetup::OverloadTwoPole: s.setupOverloadTwoPole(c, b, table, tags); break;
+    case ContactSetup::OverloadThreePole: s.setupOverloadThreePole(c, b, table, tags); break;
+    case ContactSetup::Selector3: s.setupSelector3(c, b, table, tags); break;
+    case ContactSetup::Selector3Off: s.setupSelector3Off(c, b, table, tags); break;
+    case ContactSetup::Breaker1: s.setupBreaker1(c, b, table, tags); break;
+    case ContactSetup::Breaker2: s.setupBreaker2(c, b, table, tags); break;
+    case ContactSetup::Breaker3: s.setupBreaker3(c, b, table, tags); break;
+    case ContactSetup::Breaker4: s.setupBreaker4(c, b, table, tags); break;
+    case ContactSetup::MTBreaker1: s.setupMTBreaker1(c, b, table, tags); break;
+    case ContactSetup::MTBreaker2: s.setupMTBreaker2(c, b, table, tags); break;
+    case ContactSetup::MTBreaker3: s.setupMTBreaker3(c, b, table, tags); break;
+    case ContactSetup::MTBreaker4: s.setupMTBreaker4(c, b, table, tags); break;
+    }
+}
+
+} // namespace
+
+void BaseContact::setupShape()
+{
+    if (!recipe || !mProject || !mProject->elementsSetup)
+        return;
+    runSetup(*mProject->elementsSetup, this, *recipe);
+    if (recipe->updateTags)
+        updateTags = true;
+}
+
+std::optional<SymbolCall> BaseContact::symbolCall() const
+{
+    if (!recipe || !graphics())
+        return std::nullopt;
+    const QPointF centre = bounds.center();
+    return SymbolCall{recipe->symbol,
+                      isOn,
+                      recipe->symbolType.value_or(contactType),
+                      recipe->neutral,
+                      positionSwitch.value_or(POSITION_SWITCH::NONE),
+                      centre.x() - pX,
+                      centre.y() - pY};
+}
+
+// Symbol drawing comes with the symbol library: it will draw symbolCall().
+void BaseContact::buildPath(QPainter*) {}
+
 // --- BaseContactController
 
 BaseContactController::BaseContactController(MProject* project, double x, double y)
@@ -166,6 +236,18 @@ BaseContactControlled::BaseContactControlled(MProject* project, double x, double
     updateTags = true;
     maxAdd = 100;
     max = 2000;
+}
+
+// --- BaseContactor
+
+BaseContactor::BaseContactor(MProject* project, double x, double y)
+    : BaseContactControlled(project, x, y)
+{
+    kinds |= kKind;
+    isContactor = true;
+    isMultiTags = true;
+    maxAdd = 50;
+    max = 200;
 }
 
 void passOnState(const std::vector<std::weak_ptr<BaseContactControlled>>& contacts, bool on)

@@ -4,7 +4,6 @@
 #include "files/IO.h"
 #include "model/MProject.h"
 #include "platform/Numbers.h"
-#include "platform/Text.h"
 #include "render/MColors.h"
 #include "render/MGraphics.h"
 
@@ -36,18 +35,12 @@ void BaseText::refreshTexts() { setComment(comment); }
 
 void BaseText::setComment(const QString& s)
 {
-    comment = platform::limitComment(s, static_cast<int>(std::clamp<std::int64_t>(maxComment, 0, 1 << 20)));
+    storeComment(s);
+    renderComment(MColors::colorText);
     if (!nsComment)
         return;
-    platform::AttributedText& t = nsComment->nsString;
-    t.text = comment;
-    t.pixelSize = sizeComment;
-    t.bold = true;
-    t.color = isSelected ? MColors::colorSelected : MColors::colorText;
-    t.centred = true;
-    t.strokeWidth = 0;
     nsComment->fontPoint = sizeComment;
-    const QSizeF measured = t.size();
+    const QSizeF measured = nsComment->nsString.size();
     if (rotation == ROTATION::R90 || rotation == ROTATION::R270) {
         width = initWidth = measured.height();
         height = initHeight = measured.width();

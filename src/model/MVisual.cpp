@@ -101,11 +101,16 @@ void MVisual::setTagNumber(const QString& s)
 
 void MVisual::setComment(const QString& s)
 {
-    comment = platform::limitComment(s, static_cast<int>(std::clamp<std::int64_t>(maxComment, 0, 1 << 20)));
-    renderComment();
+    storeComment(s);
+    renderComment(MColors::colorComment);
 }
 
-void MVisual::renderComment()
+void MVisual::storeComment(const QString& s)
+{
+    comment = platform::limitComment(s, static_cast<int>(std::clamp<std::int64_t>(maxComment, 0, 1 << 20)));
+}
+
+void MVisual::renderComment(const platform::RGBA& color)
 {
     if (!nsComment)
         return;
@@ -113,7 +118,7 @@ void MVisual::renderComment()
     t.text = comment;
     t.pixelSize = sizeComment;
     t.bold = true;
-    t.color = isSelected ? MColors::colorSelected : MColors::colorComment;
+    t.color = isSelected ? MColors::colorSelected : color;
     t.centred = true;
     t.strokeWidth = 0;
 }

@@ -122,7 +122,10 @@ public:
 
 protected:
     virtual void locationChanged() {}
-    void renderComment();
+    // Stores a comment cut to maxComment characters.
+    void storeComment(const QString& s);
+    // Renders the stored comment, in the selection colour or the given one.
+    void renderComment(const platform::RGBA& color);
 
 private:
     QPointF location_;

@@ -5,12 +5,90 @@
 #include "model/Node.h"
 #include "render/MColors.h"
 #include "render/MSurfaceView.h"
+#include "platform/Numbers.h"
+#include "simulation/Engine.h"
 
+#include <QDebug>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+using platform::RGBA;
+
+// Butt caps and mitred corners. A corner sharper than the limit (about 11
+// degrees) is bevelled, as with a PostScript-style miter limit of 10; Qt's
+// plain MiterJoin would instead clip the long spike, which sticks out of the
+// symbols at every turn of a hatch zigzag.
+QPen layerPen(const RGBA& color, double width)
+{
+    QPen pen(color.toQColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+    pen.setMiterLimit(10);
+    return pen;
+}
+
+// Filled layers use the non-zero winding rule, so overlapping shapes of one
+// layer never punch holes into each other.
+void fillLayer(QPainter& context, const QPainterPath& path, const RGBA& color)
+{
+    if (path.isEmpty())
+        return;
+    if (path.fillRule() == Qt::WindingFill) {
+        context.fillPath(path, color.toQColor());
+        return;
+    }
+    QPainterPath winding = path;
+    winding.setFillRule(Qt::WindingFill);
+    context.fillPath(winding, color.toQColor());
+}
+
+void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color, double width)
+{
+    if (path.isEmpty())
+        return;
+    context.strokePath(path, layerPen(color, width));
+}
+
+using RectOf = QRectF (*)(const MString&);
+
+void drawUpright(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
+{
+    for (const MString* s : queue)
+        if (s)
+            s->nsString.draw(context, rectOf(*s));
+    queue.clear();
+}
+
+// Turned a quarter turn counter-clockwise about each anchor, so the text
+// reads from bottom to top.
+void drawTurned(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
+{
+    for (const MString* s : queue) {
+        if (!s)
+            continue;
+        context.save();
+        context.translate(s->x, s->y);
+        context.rotate(270);
+        context.translate(-s->x, -s->y);
+        s->nsString.draw(context, rectOf(*s));
+        context.restore();
+    }
+    queue.clear();
+}
+
+double zoomOf(const MProject* project)
+{
+    const double zoom = project && project->manager ? project->manager->matrix.m11() : 1;
+    return std::isfinite(zoom) && zoom > 0 ? zoom : 1;
+}
+
+} // namespace
 
 MGraphics::MGraphics(MProject* project)
     : mProject(project)
@@ -44,10 +122,7 @@ double MGraphics::lineWidth() const
 {
     if (isCapturing && isDoing)
         return 1;
-    const double zoom = mProject && mProject->manager ? mProject->manager->matrix.m11() : 1;
-    if (!(zoom > 0))
-        return 1;
-    return std::max(1.0, 0.25 / zoom);
+    return std::max(1.0, 0.25 / zoomOf(mProject));
 }
 
 void MGraphics::resetPaths()
@@ -68,13 +143,147 @@ void MGraphics::resetPaths()
         }
 }
 
+QRectF MGraphics::tagRect(const MString& s)
+{
+    const QSizeF size = s.nsString.size();
+    return QRectF(s.x - size.width() / 2, s.y - (size.height() - 5), size.width(), size.height());
+}
+
+QRectF MGraphics::commentRect(const MString& s)
+{
+    const QSizeF size = s.nsString.size();
+    return QRectF(s.x - size.width() / 2, s.y - size.height(), size.width(), size.height());
+}
+
+void MGraphics::clearTextQueues()
+{
+    for (auto* q : {&allTags0, &allTags90, &allNodeTags, &allComments0, &allComments90, &allText0, &allText90,
+                    &allLabelInside})
+        q->clear();
+}
+
+void MGraphics::drawFrame(QPainter& context)
+{
+    resetPaths();
+    // Texts queued outside a frame may belong to objects that are gone.
+    clearTextQueues();
+    if (!mProject || !mProject->manager)
+        return;
+    const QRectF visible = mProject->manager->bounds;
+
+    context.save();
+    context.setRenderHint(QPainter::Antialiasing);
+    // By index: the list is not changed while drawing, but a reallocation
+    // must never leave the loop on freed storage.
+    for (std::size_t i = 0; i < mProject->mVisuals.size(); ++i)
+        if (MVisual* v = mProject->mVisuals[i].get())
+            v->drawInContext(&context, visible);
+
+    drawSimulationOverlays(context);
+    fillLayer(context, pathNodeGlobal, MColors::colorElement);
+    strokeLayer(context, pathGlobal, MColors::colorElement, 3 * lineWidth());
+    drawUpright(context, allLabelInside, tagRect);
+    strokeLayer(context, PathRotation, MColors::colorRotation, 9);
+    drawUpright(context, allTags0, tagRect);
+    drawTags90(context);
+    drawUpright(context, allNodeTags, tagRect);
+    drawUpright(context, allComments0, commentRect);
+    drawComments90(context);
+    drawUpright(context, allText0, commentRect);
+    drawText90(context);
+    // The selection goes over everything, texts included.
+    fillLayer(context, pathNodeSelected, MColors::colorSelected);
+    strokeLayer(context, pathSelected, MColors::colorSelected, 5 * lineWidth());
+    context.restore();
+}
+
+void MGraphics::drawSimulationOverlays(QPainter& context)
+{
+    if (!mProject || !mProject->engine || !mProject->engine->IsSimulating)
+        return;
+    fillLayer(context, PathFoul, MColors::colorFoul);
+    fillLayer(context, PathCoilOn, MColors::colorCoilOn);
+    fillLayer(context, PathSpeed1, MColors::colorSpeed1);
+    for (std::size_t i = 0; i < pathColors.size(); ++i)
+        fillLayer(context, pathColors[i], MColors::lampColors[i]);
+    const double w = lineWidth();
+    strokeLayer(context, PathN, MColors::colorN, 5 * w);
+    strokeLayer(context, PathL1, MColors::colorL1, 5 * w);
+    strokeLayer(context, PathL2, MColors::colorL2, 5 * w);
+    strokeLayer(context, PathL3, MColors::colorL3, 5 * w);
+    strokeLayer(context, PathPlus, MColors::colorPlus, 4 * w);
+    strokeLayer(context, PathNegative, MColors::colorNegative, 4 * w);
+    strokeLayer(context, PathPE, MColors::colorPE, 5 * w);
+}
+
+void MGraphics::drawTags90(QPainter& context) { drawTurned(context, allTags90, tagRect); }
+void MGraphics::drawComments90(QPainter& context) { drawTurned(context, allComments90, commentRect); }
+void MGraphics::drawText90(QPainter& context) { drawTurned(context, allText90, commentRect); }
+
+void MGraphics::drawCaptureFrame(QPainter& context, const QRectF& rect)
+{
+    const double zoom = zoomOf(mProject);
+    context.save();
+    context.setRenderHint(QPainter::Antialiasing);
+    context.setPen(layerPen(MColors::colorCaptureFrame, 7 / zoom));
+    context.setBrush(Qt::NoBrush);
+    context.drawRect(rect);
+    context.restore();
+    // The size of the image a capture makes: one pixel per world unit.
+    qDebug().noquote() << QStringLiteral("Resolution: ") + platform::formatTruncated(rect.width()) + QStringLiteral("X")
+                              + platform::formatTruncated(rect.height());
+}
+
+QImage MGraphics::captureImage()
+{
+    if (!mProject || !mProject->manager)
+        return {};
+    const Manager& m = *mProject->manager;
+    const QSizeF frame = mProject->mSurfaceView ? QSizeF(mProject->mSurfaceView->size()) : m.viewSize;
+    const double a = m.matrix.m11();
+    const double tx = m.matrix.dx();
+    const double ty = m.matrix.dy();
+    if (!(std::isfinite(a) && a > 0) || !std::isfinite(tx) || !std::isfinite(ty))
+        return {};
+    const double width = frame.width() / a;
+    const double height = frame.height() / a;
+    if (!(std::isfinite(width) && std::isfinite(height) && width >= 1 && height >= 1))
+        return {};
+
+    // The screen's pixel density when it fits under the cap, else one pixel
+    // per world unit; larger than that the capture is refused, since a
+    // far zoomed-out view would ask for gigabytes.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+    const auto pixels = [&](double r) { return std::ceil(width * r) * std::ceil(height * r); };
+    if (pixels(ratio) > double(maxCapturePixels))
+        ratio = 1;
+    if (pixels(ratio) > double(maxCapturePixels))
+        return {};
+
+    QImage image(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+
+    QPainter context(&image);
+    context.translate(tx / a, ty / a);
+    context.fillRect(QRectF(-tx / a, -ty / a, width, height), MColors::colorBackground.toQColor());
+    isDoing = true;
+    drawFrame(context);
+    isDoing = false;
+    context.end();
+    return image;
+}
+
 void MGraphics::drawAlignmentGuides(QPainter& context, const Node& node)
 {
     if (!mProject || !mProject->manager)
         return;
     const QRectF& visible = mProject->manager->bounds;
     const QPointF c = node.location() + QPointF(5, 5);
-    QPen pen(MColors::colorGuides.toQColor(), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPen pen = layerPen(MColors::colorGuides, 2);
     context.save();
     context.setPen(pen);
     context.drawLine(QPointF(visible.left(), c.y()), QPointF(visible.right(), c.y()));

@@ -2,11 +2,15 @@
 
 #include "model/Enums.h"
 #include "model/MString.h"
+#include "platform/Color.h"
 
+#include <QImage>
 #include <QPainterPath>
+#include <QRectF>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class MProject;
@@ -56,9 +60,41 @@ public:
     // The layer of a potential; null for NONE, ZERO and MOTOR, which have none.
     QPainterPath* layerForValue(VALUE v);
 
+    // The largest image captureImage makes, in pixels (256 MiB of ARGB).
+    static constexpr std::int64_t maxCapturePixels = std::int64_t(64) * 1024 * 1024;
+
     double lineWidth() const;
     void resetPaths();
+
+    // One frame: every object adds its geometry and texts, then each layer is
+    // painted once, in a fixed order, in the layer's colour and width, and
+    // the text queues are drawn and emptied. Draws nothing without the
+    // project's manager. The painter's transform maps world units to the device.
+    void drawFrame(QPainter& context);
+    // The live layers; nothing unless the engine is simulating.
+    void drawSimulationOverlays(QPainter& context);
+    // Draw and empty the turned queues (reading from bottom to top).
+    void drawTags90(QPainter& context);
+    void drawComments90(QPainter& context);
+    void drawText90(QPainter& context);
     void drawAlignmentGuides(QPainter& context, const Node& node);
+    // The frame around the exported area, 7 view points wide at any zoom.
+    void drawCaptureFrame(QPainter& context, const QRectF& rect);
+    // The visible area at one pixel per world unit (times the screen's pixel
+    // ratio) on the theme's background. A null image when there is nothing
+    // to capture, the image would exceed maxCapturePixels, or it cannot be
+    // allocated: callers report that as a failure.
+    QImage captureImage();
+
     QPainterPath textPath(const QString& text, double size) const;
     void setTheme(THEME t);
+
+    // Where a queued text is drawn, from its anchor and its measured size:
+    // tags, terminal names and inside labels sit with their bottom edge 5
+    // below the anchor, comments and free texts on it; both are centred on x.
+    static QRectF tagRect(const MString& s);
+    static QRectF commentRect(const MString& s);
+
+private:
+    void clearTextQueues();
 };

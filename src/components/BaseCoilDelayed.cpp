@@ -2,6 +2,7 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "render/MGraphics.h"
 #include "simulation/SimulationClock.h"
 
 #include <algorithm>
@@ -28,8 +29,14 @@ void BaseCoilDelayed::setupShape()
     countdown::addLabel(*this, idleDelay(), recipe.spot);
 }
 
-// Symbol drawing comes with the symbol library.
-void BaseCoilDelayed::buildPath(QPainter*) {}
+void BaseCoilDelayed::buildPath(QPainter*)
+{
+    MGraphics* g = graphics();
+    if (!g)
+        return;
+    const QPointF origin = symbolOrigin();
+    g->MPath = recipe.symbol(*this, g, origin.x(), origin.y());
+}
 
 void BaseCoilDelayed::resetState()
 {

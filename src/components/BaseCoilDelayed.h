@@ -23,6 +23,8 @@ public:
         // The contact type the controlled contacts of its tag and number
         // take; DEFAULT: it gives none (the flasher).
         CONTACT_TYPE givenContactType;
+        // The symbol routine, which adds the energised body live.
+        QPainterPath (*symbol)(const Element& e, MGraphics* live, double x, double y);
     };
 
     BaseCoilDelayed(MProject* project, double x, double y, const Recipe& recipe);
@@ -42,7 +44,6 @@ public:
     // set; the others only store it.
     void setDelayOn(double seconds) override;
     void setDelayOff(double seconds) override;
-    // Symbol drawing comes with the symbol library.
     void buildPath(QPainter* context) override;
 
 protected:

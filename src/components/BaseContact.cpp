@@ -3,6 +3,8 @@
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
 #include "model/Node.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
 
 #include <algorithm>
 
@@ -191,18 +193,76 @@ std::optional<SymbolCall> BaseContact::symbolCall() const
 {
     if (!recipe || !graphics())
         return std::nullopt;
-    const QPointF centre = bounds.center();
+    const QPointF origin = symbolOrigin();
     return SymbolCall{recipe->symbol,
                       isOn,
                       recipe->symbolType.value_or(contactType),
                       recipe->neutral,
                       positionSwitch.value_or(POSITION_SWITCH::NONE),
-                      centre.x() - pX,
-                      centre.y() - pY};
+                      origin.x(),
+                      origin.y()};
 }
 
-// Symbol drawing comes with the symbol library: it will draw symbolCall().
-void BaseContact::buildPath(QPainter*) {}
+QPainterPath BaseContact::symbolPath(const SymbolCall& c, MGraphics* live) const
+{
+    namespace G = MGraphicsElements;
+    const bool on = c.actuated;
+    const CONTACT_TYPE t = c.type;
+    const double x = c.x, y = c.y;
+    QPainterPath path;
+    switch (c.symbol) {
+    case ContactSymbol::ContactNO: return G::pathContactNO(on, t, x, y);
+    case ContactSymbol::ContactNC: return G::pathContactNC(on, t, x, y);
+    case ContactSymbol::ContactCO: return G::pathContactCO(on, t, x, y);
+    case ContactSymbol::ContactNONC: return G::pathContactNONC(on, t, x, y);
+    case ContactSymbol::Crossover2: return G::pathCrossover2(on, t, x, y);
+    case ContactSymbol::SinglePole:
+        path.addPath(G::pathPole(on, t, x, y, 120));
+        path.addPath(G::pathActuator(0, t, false, true, on, x, y));
+        return path;
+    case ContactSymbol::TwoPoles:
+        path.addPath(G::pathPole(on, t, x, y, 120));
+        path.addPath(G::pathLinkage(6, on, x, y, G::link2PoleOff, G::link2PoleOn, G::linkDash));
+        path.addPath(G::pathActuator(0, t, false, true, on, x, y));
+        path.addPath(G::pathPole(on, t, x + 60, y, 120));
+        return path;
+    case ContactSymbol::Poles2: return G::pathPoles2(on, t, c.neutral, x, y);
+    case ContactSymbol::Poles3: return G::pathPoles3(on, t, c.neutral, x, y);
+    case ContactSymbol::Poles4: return G::pathPoles4(on, t, c.neutral, x, y);
+    case ContactSymbol::DBreaker1:
+        path.addPath(G::pathPole(on, CONTACT_TYPE::MBREAKER, x, y, 235));
+        path.addEllipse(QRectF(x - 30, y + 130, 60, 40));
+        return path;
+    case ContactSymbol::DBreaker2: return G::pathDBreaker2(on, c.neutral, x, y);
+    case ContactSymbol::DBreaker4: return G::pathDBreaker4(on, c.neutral, x, y);
+    case ContactSymbol::MBreaker1: return G::pathMBreaker1(on, x, y);
+    case ContactSymbol::MBreaker2: return G::pathMBreaker2(on, c.neutral, x, y);
+    case ContactSymbol::MBreaker3: return G::pathMBreaker3(on, x, y);
+    case ContactSymbol::MBreaker4: return G::pathMBreaker4(on, c.neutral, x, y);
+    case ContactSymbol::MTBreaker1:
+        path.addPath(G::pathPole(on, CONTACT_TYPE::MTBREAKER, x, y, 120));
+        path.addPath(G::pathThermalTrip(x - 30, y + 120));
+        return path;
+    case ContactSymbol::MTBreaker2: return G::pathMTBreaker2(on, c.neutral, x, y);
+    case ContactSymbol::MTBreaker3: return G::pathMTBreaker3(on, x, y);
+    case ContactSymbol::MTBreaker4: return G::pathMTBreaker4(on, c.neutral, x, y);
+    // The relay routines read the relay's state and add its trip box live.
+    case ContactSymbol::OverloadRelay1: return G::pathOverloadRelay1(*this, live, x, y);
+    case ContactSymbol::OverloadRelay2: return G::pathOverloadRelay2(*this, live, x, y);
+    case ContactSymbol::OverloadRelay3: return G::pathOverloadRelay3(*this, live, x, y);
+    case ContactSymbol::SwitchC_3P: return G::pathSwitchC_3P(c.position, c.neutral, x, y);
+    }
+    return path;
+}
+
+void BaseContact::buildPath(QPainter*)
+{
+    MGraphics* g = graphics();
+    const std::optional<SymbolCall> call = symbolCall();
+    if (!g || !call)
+        return;
+    g->MPath = symbolPath(*call, g);
+}
 
 // --- BaseContactController
 

@@ -39,6 +39,9 @@ public:
     // The symbol routine and its arguments as the component would draw now;
     // none without a recipe, project or renderer.
     virtual std::optional<SymbolCall> symbolCall() const;
+    // The symbol library's path of a call; `live` receives the live shapes
+    // (an overload relay's trip box).
+    QPainterPath symbolPath(const SymbolCall& call, MGraphics* live) const;
 
     // Table rows the numbering uses: 2 for NO and NC, 3 for CON, 4 for NCNO.
     int numberedRows() const;

@@ -1,5 +1,6 @@
 #include "components/TimerCoils.h"
 
+#include "render/MGraphicsElements.h"
 #include "simulation/SimulationClock.h"
 
 namespace {
@@ -9,10 +10,12 @@ constexpr CountdownSpot kSpotE{74, 68, 60, 82, 45, 68, 60, 54, 22};
 
 using B = BUILD_TYPE;
 using T = CONTACT_TYPE;
-const BaseCoilDelayed::Recipe kDelayOn{"CoilDelayOn", B::NUMBER_DELAY, kSpotD, T::DELAY_ON};
-const BaseCoilDelayed::Recipe kDelayOff{"CoilDelayOff", B::NUMBER_DELAY, kSpotD, T::DELAY_OFF};
-const BaseCoilDelayed::Recipe kDelayOnOff{"CoilDelayOnOff", B::NUMBER_DELAY_ON_OFF, kSpotE, T::DELAY_ON_OFF};
-const BaseCoilDelayed::Recipe kFlasher{"CoilFlasher", B::NUMBER_DELAY_ON_OFF, kSpotD, T::DEFAULT};
+namespace G = MGraphicsElements;
+const BaseCoilDelayed::Recipe kDelayOn{"CoilDelayOn", B::NUMBER_DELAY, kSpotD, T::DELAY_ON, &G::pathCoilDelayOn};
+const BaseCoilDelayed::Recipe kDelayOff{"CoilDelayOff", B::NUMBER_DELAY, kSpotD, T::DELAY_OFF, &G::pathCoilDelayOff};
+const BaseCoilDelayed::Recipe kDelayOnOff{"CoilDelayOnOff", B::NUMBER_DELAY_ON_OFF, kSpotE, T::DELAY_ON_OFF,
+                                          &G::pathCoilDelayOnOff};
+const BaseCoilDelayed::Recipe kFlasher{"CoilFlasher", B::NUMBER_DELAY_ON_OFF, kSpotD, T::DEFAULT, &G::pathCoilFlasher};
 } // namespace
 
 // --- On-delay

@@ -95,8 +95,6 @@ struct SymbolCall {
     bool neutral;
     POSITION_SWITCH position;
     double x, y;
-
-    bool operator==(const SymbolCall&) const = default;
 };
 
 // The four forms of a single contact.

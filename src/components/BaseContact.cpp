@@ -124,8 +124,10 @@ void BaseContact::resetState()
 void BaseContact::clearValues()
 {
     clearNodeValues();
+    // Internal poles are plain connectors: cleared without a virtual call,
+    // which would read one more cache line of each on every rest.
     for (const auto& pole : baseConnectors)
-        pole->clearValues();
+        pole->BaseConnector::clearValues();
 }
 
 void BaseContact::remove()

@@ -24,6 +24,8 @@ void BaseJunction::resetState()
 void BaseJunction::clearValues()
 {
     clearNodeValues();
+    // Internal poles are plain connectors: cleared without a virtual call,
+    // which would read one more cache line of each on every rest.
     for (const auto& c : baseConnectors)
-        c->clearValues();
+        c->BaseConnector::clearValues();
 }

@@ -1,5 +1,6 @@
 #include "components/Catalogue.h"
 
+#include "components/Arrows.h"
 #include "components/Breakers.h"
 #include "components/Buttons.h"
 #include "components/Coils.h"
@@ -9,8 +10,10 @@
 #include "components/Fuses.h"
 #include "components/Isolators.h"
 #include "components/Junctions.h"
+#include "components/Lamps.h"
 #include "components/OverloadRelays.h"
 #include "components/Selectors.h"
+#include "components/Sources.h"
 #include "components/Switches.h"
 #include "components/TimerCoils.h"
 
@@ -115,6 +118,26 @@ const Entry kEntries[] = {
     {"CoilDelayOff", &make<CoilDelayOff>},
     {"CoilDelayOnOff", &make<CoilDelayOnOff>},
     {"CoilFlasher", &make<CoilFlasher>},
+    // Arrows, supplies, lamps and sounders.
+    {"ArrowSource", &make<ArrowSource>},
+    {"ArrowDestination", &make<ArrowDestination>},
+    {"SourceL1", &make<SourceL1>},
+    {"SourceL2", &make<SourceL2>},
+    {"SourceL3", &make<SourceL3>},
+    {"SourceN", &make<SourceN>},
+    {"SourcePE", &make<SourcePE>},
+    {"SourcePositive", &make<SourcePositive>},
+    {"SourceNegative", &make<SourceNegative>},
+    {"SourceGND", &make<SourceGND>},
+    {"SourceL1L2L3", &make<SourceL1L2L3>},
+    {"SourceL1L2L3N", &make<SourceL1L2L3N>},
+    {"Battery", &make<Battery>},
+    {"Lamp", &make<Lamp>},
+    {"FlashingLamp", &make<FlashingLamp>},
+    {"Horn", &make<Horn>},
+    {"Ring", &make<Ring>},
+    {"Buzzer", &make<Buzzer>},
+    {"Siren", &make<Siren>},
 };
 
 const QHash<QString, Catalogue::Factory>& table()

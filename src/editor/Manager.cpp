@@ -41,8 +41,29 @@ void Manager::holdTerminal()
         n->isHold = true;
 }
 
-// Filled by the run: preparing and starting the simulation loop.
-void Manager::startSimulation(ViewController*) {}
+void Manager::startSimulation(ViewController* screen)
+{
+    // A half-chosen wire end is dropped with its mark: otherwise, back in
+    // edit mode, the next tap on a terminal would silently make a wire from
+    // a terminal the user no longer sees as chosen.
+    releaseTerminal();
+    mode = MODE::SIMULATION;
+    if (mProject && mProject->mainThread)
+        mProject->mainThread->start();
+    Engine* engine = mProject ? mProject->engine.get() : nullptr;
+    if (engine && !engine->IsSimulating) {
+        engine->linkArrows();
+        engine->clearSelection();
+        engine->IsSimulating = true;
+        engine->CanUpdateLoads = true;
+        engine->CanUpdateGen = true;
+        engine->bindContacts();
+        // At once, before the first tick; a short circuit here stops the run.
+        engine->propagateSources();
+    }
+    if (screen)
+        screen->updateBars();
+}
 
 void Manager::stopSimulation(ViewController* screen)
 {
@@ -55,6 +76,8 @@ void Manager::stopSimulation(ViewController* screen)
     }
     if (mProject && mProject->engine)
         mProject->engine->stopSimulation();
+    if (mProject && mProject->mainThread)
+        mProject->mainThread->releasePassLists();
     if (screen)
         screen->updateBars();
 }

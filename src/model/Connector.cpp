@@ -201,7 +201,9 @@ void Connector::remove()
     // until this call returns.
     auto self = weak_from_this().lock();
     if (mProject) {
-        const int i = MArray::indexOfObject(this, mProject->mVisuals);
+        // Hidden arrow links are never in the list; a stop removes hundreds
+        // of them, so do not search for them.
+        const int i = isArrow ? -1 : MArray::indexOfObject(this, mProject->mVisuals);
         if (i >= 0)
             mProject->mVisuals.erase(mProject->mVisuals.begin() + i);
         dropSegments();

@@ -58,6 +58,10 @@ public:
 
     // The component's timing protocol, for the time-driven ones (see IDelayed).
     virtual IDelayed* delayed() { return nullptr; }
+    // The power-supply pass calls this on every component of kind POWER_SUPPLY.
+    virtual void updateSupply() {}
+    // The generator pass calls this on every component of kind GENERATOR.
+    virtual void updateGenerator() {}
 
     Node* node(std::size_t i) const { return i < nodeList.size() ? nodeList[i].get() : nullptr; }
 

@@ -32,6 +32,10 @@ public:
 
     // Family bits (see Kind); tested by as<T>() and is<T>().
     std::uint64_t kinds = 0;
+    // Weak reference to the owning project: cleared by remove(), and by the
+    // project itself when it goes while the object is still in its list.
+    // Declared next to kinds: the passes of a tick read both of every object.
+    MProject* mProject = nullptr;
 
     bool isSelected = false;
     std::shared_ptr<MString> nsTagNumbet = std::make_shared<MString>();
@@ -68,9 +72,6 @@ public:
     std::int64_t maxAdd = 1;
     std::int64_t max = 1;
     QRectF bounds{0, 0, 30, 30};
-    // Weak reference to the owning project: cleared by remove(), and by the
-    // project itself when it goes while the object is still in its list.
-    MProject* mProject = nullptr;
     QString tag;
     QString number;
     QString comment;

@@ -113,7 +113,10 @@ void Node::place(const QPointF& componentLocation)
 void Node::setValue(VALUE v)
 {
     value = v;
-    Engine* e = engine();
+    // Through the component, whose family bits are read next anyway: a
+    // terminal's project is its component's.
+    const MProject* project = element ? element->mProject : mProject;
+    Engine* e = project ? project->engine.get() : nullptr;
     if (!e || !e->IsSimulating)
         return;
     const std::uint64_t k = element ? element->kinds : 0;

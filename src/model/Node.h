@@ -16,6 +16,15 @@ public:
     Node(MProject* project, Element* element, const QString& name, DIRECTION direction, std::int64_t iD, NATURE nature);
     ~Node() override;
 
+    // What the flood reads of every terminal, declared first so that it
+    // shares one cache line.
+    // The owning component (it always outlives its terminals); cleared by remove().
+    Element* element = nullptr;
+    VALUE value = VALUE::NONE;
+    NATURE nature = NATURE::CONTACT;
+    // Every connector ending here, in creation order; not owned.
+    std::vector<BaseConnector*> baseConnectorList;
+
     bool isHold = false;
     double ofv = 0.5;
     QPointF localLocation;
@@ -31,15 +40,9 @@ public:
     double connectorX2 = 0;
     double connectorY1 = 0;
     double connectorY2 = 0;
-    NATURE nature = NATURE::CONTACT;
     DIRECTION direction = DIRECTION::LEFT;
     DIRECTION initDirection = DIRECTION::LEFT;
-    // The owning component (it always outlives its terminals); cleared by remove().
-    Element* element = nullptr;
-    VALUE value = VALUE::NONE;
     ROTATION rotation = ROTATION::R0;
-    // Every connector ending here, in creation order; not owned.
-    std::vector<BaseConnector*> baseConnectorList;
     bool IsPressed = false;
     QRectF rect;
 

@@ -65,20 +65,36 @@ void Engine::propagate(Node* node)
         return;
     if (node == m_joiningFlood) {
         m_joiningFlood = nullptr;
-        pushFloodFrame(node);
+        pushFloodFrame(node, m_joiningVia);
         return;
     }
     Busy busy(*this);
     const std::size_t base = m_floodFrames.size();
-    pushFloodFrame(node);
+    pushFloodFrame(node, nullptr);
     runFlood(base);
 }
 
-void Engine::pushFloodFrame(Node* node)
+void Engine::pushFloodFrame(Node* node, const BaseConnector* via)
 {
-    const std::size_t begin = m_floodConnectors.size();
-    m_floodConnectors.insert(m_floodConnectors.end(), node->baseConnectorList.begin(), node->baseConnectorList.end());
-    m_floodFrames.push_back({node, begin, begin, m_floodConnectors.size()});
+    const auto& list = node->baseConnectorList;
+    const std::size_t begin = m_floodTop;
+    // The buffer only grows; m_floodTop marks the end of the copies in use.
+    if (begin + list.size() > m_floodConnectors.size())
+        m_floodConnectors.resize(std::max(begin + list.size(), 2 * m_floodConnectors.size()));
+    BaseConnector** copy = m_floodConnectors.data() + begin;
+    std::size_t n = 0;
+    for (BaseConnector* c : list) {
+        // The connector the value came through carries it already, and so
+        // does this terminal now: the walk would pass it over.
+        if (c == via)
+            continue;
+        // Every connector of the terminal is read soon: all are asked for
+        // at once rather than waited for in turn.
+        __builtin_prefetch(&c->value);
+        copy[n++] = c;
+    }
+    m_floodTop = begin + n;
+    m_floodFrames.push_back({node, begin, begin, m_floodTop});
 }
 
 void Engine::runFlood(std::size_t base)
@@ -86,13 +102,13 @@ void Engine::runFlood(std::size_t base)
     while (m_floodFrames.size() > base) {
         if (!IsSimulating) {
             // A short circuit has stopped the run: touch no further connector.
-            m_floodConnectors.resize(m_floodFrames[base].begin);
+            m_floodTop = m_floodFrames[base].begin;
             m_floodFrames.resize(base);
             return;
         }
         FloodFrame& frame = m_floodFrames.back();
         if (frame.next == frame.end) {
-            m_floodConnectors.resize(frame.begin);
+            m_floodTop = frame.begin;
             m_floodFrames.pop_back();
             continue;
         }
@@ -120,6 +136,7 @@ void Engine::runFlood(std::size_t base)
         Node* empty = n1 && n1->value == VALUE::NONE ? n1 : n2 && n2->value == VALUE::NONE ? n2 : nullptr;
         if (empty) {
             m_joiningFlood = empty;
+            m_joiningVia = c;
             empty->setValue(v);
             m_joiningFlood = nullptr;
         } else if (n1 && n2 && n1->value != n2->value) {
@@ -218,6 +235,36 @@ void Engine::clearSelection()
     }
 }
 
+void Engine::linkArrows()
+{
+    if (!mProject)
+        return;
+    const auto& visuals = mProject->mVisuals;
+    // The first source of each tag and number, found in one pass instead of
+    // searching the list from the start for every destination.
+    QHash<std::pair<QString, QString>, Node*> firstSource;
+    for (const auto& v : visuals) {
+        if (!(v->kinds & Kind::ARROW_SOURCE))
+            continue;
+        Node* terminal = static_cast<Element*>(v.get())->node(0);
+        const std::pair<QString, QString> key{v->tag, v->number};
+        if (terminal && !firstSource.contains(key))
+            firstSource.insert(key, terminal);
+    }
+    if (firstSource.isEmpty())
+        return;
+    for (std::size_t i = 0; i < visuals.size(); ++i) {
+        MVisual* v = visuals[i].get();
+        if (!(v->kinds & Kind::ARROW_DESTINATION))
+            continue;
+        Node* terminal = static_cast<Element*>(v)->node(0);
+        if (!terminal)
+            continue;
+        if (Node* source = firstSource.value({v->tag, v->number}, nullptr))
+            addHiddenLink(terminal, source);
+    }
+}
+
 void Engine::bindContacts()
 {
     if (!mProject)
@@ -241,6 +288,42 @@ void Engine::bindContacts()
         const auto found = byTagNumber.constFind(v->tagNumber);
         if (found != byTagNumber.constEnd())
             list->insert(list->end(), found->begin(), found->end());
+    }
+}
+
+void Engine::rest()
+{
+    if (!CanRest || !mProject)
+        return;
+    Busy busy(*this);
+    const auto& visuals = mProject->mVisuals;
+    for (std::size_t i = 0; i < visuals.size(); ++i)
+        visuals[i]->clearValues();
+    CanRest = false;
+    CanUpdateGen = true;
+    CanUpdateDraw = true;
+    CanStartSimulation = true;
+}
+
+void Engine::propagateSources(const std::vector<Element*>* sources)
+{
+    if (!IsSimulating || !mProject)
+        return;
+    Busy busy(*this);
+    const auto spread = [this](Element& source) {
+        const auto& terminals = source.nodeList;
+        for (std::size_t k = 0; k < terminals.size(); ++k)
+            propagate(terminals[k].get());
+    };
+    if (sources) {
+        for (std::size_t i = 0; i < sources->size() && IsSimulating; ++i)
+            spread(*(*sources)[i]);
+        return;
+    }
+    const auto& visuals = mProject->mVisuals;
+    for (std::size_t i = 0; i < visuals.size() && IsSimulating; ++i) {
+        if (visuals[i]->kinds & Kind::SOURCE)
+            spread(*static_cast<Element*>(visuals[i].get()));
     }
 }
 

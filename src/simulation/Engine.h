@@ -10,6 +10,7 @@ class MProject;
 class Node;
 class BaseConnector;
 class Connector;
+class Element;
 
 // The simulation state of one circuit. Components ask the loop for work by
 // setting flags; the pass that serves a flag clears it.
@@ -44,11 +45,20 @@ public:
     // L1, L2, L3 and N, or PLUS with NEGATIVE.
     static bool isSupplyPair(VALUE a, VALUE b);
 
+    // Joins every destination arrow to the first source arrow of equal tag
+    // and number by a hidden link; before a run.
+    void linkArrows();
     // Drops the editor's selection and the pressed mark of a half-chosen wire.
     void clearSelection();
     // Binds every coil and controller to the controlled contacts of equal
     // tagNumber, in project order.
     void bindContacts();
+    // Serves CanRest: clears every value but the supply points' and asks the
+    // same tick to spread again.
+    void rest();
+    // Floods every terminal of every supply point, in project order: those
+    // of the list given (taken from the project's list), or of the project's.
+    void propagateSources(const std::vector<Element*>* sources = nullptr);
     // Ends a run: removes the hidden links, empties the bindings, returns
     // every object to its edit state.
     void stopSimulation();
@@ -78,7 +88,9 @@ public:
 
 private:
     // One terminal of the flood in progress: its connector list as it was
-    // when the flood reached it, in m_floodConnectors[begin, end).
+    // when the flood reached it, in m_floodConnectors[begin, end). The
+    // copies of all frames share that buffer, which only grows; m_floodTop
+    // ends the part in use.
     struct FloodFrame {
         Node* node;
         std::size_t begin;
@@ -86,15 +98,18 @@ private:
         std::size_t end;
     };
 
-    void pushFloodFrame(Node* node);
+    void pushFloodFrame(Node* node, const BaseConnector* via);
     void runFlood(std::size_t base);
     void parkHiddenLink(Connector* link);
 
     std::vector<FloodFrame> m_floodFrames;
     std::vector<BaseConnector*> m_floodConnectors;
+    std::size_t m_floodTop = 0;
     // The terminal whose setValue the flood is calling: its flood joins the
     // running one instead of starting a nested one.
     Node* m_joiningFlood = nullptr;
+    // The connector that terminal is given its value through.
+    const BaseConnector* m_joiningVia = nullptr;
 
     struct RetractFrame {
         Node* node;

@@ -1,9 +1,47 @@
 #include "simulation/MainThread.h"
 
+#include "components/BaseButton.h"
 #include "components/BaseContact.h"
+#include "components/Coils.h"
+#include "editor/Manager.h"
 #include "model/MProject.h"
+#include "platform/Clock.h"
 #include "platform/DisplayLink.h"
 #include "simulation/Engine.h"
+#include "simulation/IDelayed.h"
+#include "simulation/MLoad.h"
+#include "simulation/SimulationClock.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Calls f on every object of a pass list, in order, while the run goes on:
+// once a short circuit has stopped it, the rest is left alone.
+template <class T, class F>
+void walk(const std::vector<T*>& objects, const Engine& engine, F&& f)
+{
+    for (std::size_t i = 0; i < objects.size() && engine.IsSimulating; ++i)
+        f(*objects[i]);
+}
+
+// The shape of the four flag passes: nothing unless the flag is set; the
+// flag is cleared after the walk, so a request of the same kind raised
+// during the walk is served by it. A walk cut short by a short circuit leaves
+// the flags as the stop left them, for the next run.
+template <class T, class F>
+void flagPass(Engine* engine, bool Engine::*flag, const std::vector<T*>& objects, F&& f)
+{
+    Engine::Busy busy(*engine);
+    walk(objects, *engine, f);
+    if (!engine->IsSimulating)
+        return;
+    engine->*flag = false;
+    engine->CanUpdateDraw = true;
+}
+
+} // namespace
 
 MainThread::MainThread(MProject* project)
     : mProject(project)
@@ -12,21 +50,206 @@ MainThread::MainThread(MProject* project)
 
 MainThread::~MainThread() = default;
 
-// The display link and the passes of a tick come with the simulation loop.
-void MainThread::start() {}
-void MainThread::update() {}
+Engine* MainThread::engine() const { return mProject ? mProject->engine.get() : nullptr; }
+
+void MainThread::start()
+{
+    if (cgTimer && cgTimer->isRunning())
+        return;
+    // The previous link, if any, was invalidated by the stop; it is not
+    // ticking now, since a start never comes from inside a tick.
+    cgTimer = std::make_unique<platform::DisplayLink>();
+    cgTimer->start([this] { update(); });
+}
+
+// --- Pass lists
+
+const MainThread::PassLists& MainThread::passLists()
+{
+    if (m_ticking)
+        return m_lists;
+    const auto& visuals = mProject->mVisuals;
+    const auto& taken = m_lists.taken;
+    const bool same = taken.size() == visuals.size()
+        && std::equal(taken.begin(), taken.end(), visuals.begin(),
+                      [](const auto& a, const auto& b) { return a.get() == b.get(); });
+    if (!same)
+        takePassLists();
+    return m_lists;
+}
+
+void MainThread::takePassLists()
+{
+    PassLists lists;
+    lists.taken = mProject->mVisuals;
+    for (const auto& v : lists.taken) {
+        const std::uint64_t k = v->kinds;
+        if (k & Kind::SOURCE)
+            lists.sources.push_back(static_cast<Element*>(v.get()));
+        if (k & Kind::CONTACT)
+            lists.contacts.push_back(static_cast<BaseContact*>(v.get()));
+        if (k & Kind::POWER_SUPPLY)
+            lists.supplies.push_back(static_cast<Element*>(v.get()));
+        if (k & Kind::GENERATOR)
+            lists.generators.push_back(static_cast<Element*>(v.get()));
+        if (k & Kind::LOAD)
+            lists.loads.push_back(static_cast<MLoad*>(v.get()));
+        if (k & Kind::COIL_IMPULSE)
+            lists.latches.push_back(static_cast<CoilImpulse*>(v.get()));
+        if (k & Kind::DELAYED) {
+            if (IDelayed* timer = static_cast<Element*>(v.get())->delayed())
+                lists.timers.push_back(timer);
+        }
+    }
+    m_lists = std::move(lists);
+}
+
+void MainThread::releasePassLists()
+{
+    // Inside a tick a pass may be walking them: let go when it has ended.
+    if (m_ticking) {
+        m_releaseAfterTick = true;
+        return;
+    }
+    m_lists = PassLists();
+}
+
+// --- The tick
+
+void MainThread::update()
+{
+    Engine* e = engine();
+    if (!e || !mProject->manager || !e->IsSimulating)
+        return;
+    // One guard for the whole tick: hidden links removed by a stop inside it
+    // are freed only when the tick has returned.
+    Engine::Busy busy(*e);
+    const PassLists& lists = passLists();
+    m_ticking = true;
+    struct EndOfTick {
+        MainThread& loop;
+        ~EndOfTick()
+        {
+            loop.m_ticking = false;
+            if (std::exchange(loop.m_releaseAfterTick, false))
+                loop.releasePassLists();
+        }
+    } endOfTick{*this};
+
+    simulationClock = platform::uptimeSeconds();
+
+    // A short circuit stops the run from inside a step. The rest of the tick
+    // then does nothing: no pass may act on the circuit the stop has reset.
+    const auto stopped = [e] { return !e->IsSimulating; };
+
+    updateContacts(false);
+    if (stopped())
+        return;
+    e->rest();
+    if (e->CanStartSimulation) {
+        e->propagateSources(&lists.sources);
+        if (stopped())
+            return;
+        e->CanUpdateDraw = true;
+        e->CanStartSimulation = false;
+    }
+    updateContacts(true);
+    if (stopped())
+        return;
+    updatePowerSupplies();
+    if (stopped())
+        return;
+    updateGenerators();
+    if (stopped())
+        return;
+    updateLoads();
+    if (stopped())
+        return;
+    updateLatchCoils();
+    if (stopped())
+        return;
+    updateDelayed();
+    if (stopped())
+        return;
+    releaseButton();
+    redrawIfNeeded();
+}
+
+// --- The passes
 
 void MainThread::updateContacts(bool closing)
 {
-    Engine* engine = mProject ? mProject->engine.get() : nullptr;
-    if (!engine || !engine->IsSimulating)
+    Engine* e = engine();
+    if (!e || !e->IsSimulating)
         return;
-    Engine::Busy busy(*engine);
-    // After a short circuit the remaining contacts find the run stopped and
-    // only assign their poles.
-    const auto& visuals = mProject->mVisuals;
-    for (std::size_t i = 0; i < visuals.size(); ++i) {
-        if (auto* contact = as<BaseContact>(visuals[i].get()))
-            contact->applyContactState(closing);
+    Engine::Busy busy(*e);
+    walk(passLists().contacts, *e, [closing](BaseContact& c) { c.applyContactState(closing); });
+}
+
+void MainThread::updatePowerSupplies()
+{
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || !e->CanUpdatePowerSupply)
+        return;
+    flagPass(e, &Engine::CanUpdatePowerSupply, passLists().supplies, [](Element& s) { s.updateSupply(); });
+}
+
+void MainThread::updateGenerators()
+{
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || !e->CanUpdateGen)
+        return;
+    flagPass(e, &Engine::CanUpdateGen, passLists().generators, [](Element& g) { g.updateGenerator(); });
+}
+
+void MainThread::updateLoads()
+{
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || !e->CanUpdateLoads)
+        return;
+    flagPass(e, &Engine::CanUpdateLoads, passLists().loads, [](MLoad& l) { l.updateLoad(); });
+}
+
+void MainThread::updateLatchCoils()
+{
+    Engine* e = engine();
+    if (!e || !e->IsSimulating || !e->CanUpdateCoilLatch)
+        return;
+    flagPass(e, &Engine::CanUpdateCoilLatch, passLists().latches, [](CoilImpulse& c) { c.updateLatch(); });
+}
+
+void MainThread::updateDelayed()
+{
+    // Every tick, whatever the flags: the timers decide whether a delay runs.
+    Engine* e = engine();
+    if (!e)
+        return;
+    Engine::Busy busy(*e);
+    const auto& timers = passLists().timers;
+    for (std::size_t i = 0; i < timers.size(); ++i)
+        timers[i]->updateTimer();
+}
+
+void MainThread::releaseButton()
+{
+    Engine* e = engine();
+    Manager* m = mProject ? mProject->manager.get() : nullptr;
+    if (!e || !m || !e->CanButton)
+        return;
+    if (const auto held = m->clickable.lock()) {
+        if (auto* button = as<BaseButton>(held.get())) {
+            button->setOn(false);
+            m->clickable.reset();
+        }
     }
+    e->CanButton = false;
+}
+
+void MainThread::redrawIfNeeded()
+{
+    Engine* e = engine();
+    if (!e || !e->CanUpdateDraw)
+        return;
+    mProject->requestRedraw();
+    e->CanUpdateDraw = false;
 }

@@ -1,25 +1,84 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class MProject;
+class Engine;
+class MVisual;
+class Element;
+class BaseContact;
+class MLoad;
+class CoilImpulse;
+class IDelayed;
 namespace platform {
 class DisplayLink;
 }
 
-// Drives a running simulation: 40 ticks a second on the main thread.
+// Drives a running simulation: 40 ticks a second on the main thread. Each
+// tick stamps the simulation clock and runs the passes in a fixed order;
+// components ask for a pass by setting an engine flag, and the pass clears
+// it after its walk, so requests raised during the walk are absorbed by it.
 class MainThread {
 public:
     explicit MainThread(MProject* project);
     ~MainThread();
+    MainThread(const MainThread&) = delete;
+    MainThread& operator=(const MainThread&) = delete;
 
     MProject* mProject = nullptr;
+    // The link that calls update; kept, invalidated, after a stop until the
+    // next start replaces it.
     std::unique_ptr<platform::DisplayLink> cgTimer;
 
+    // Starts ticking. While a link is running this does nothing: never two
+    // timers. Not called from inside a tick.
     void start();
+    // One tick.
     void update();
 
     // The opening pass (closing false) and the closing pass (closing true):
     // every contact brings its poles into line with its on state.
     void updateContacts(bool closing);
+    void updatePowerSupplies();
+    void updateGenerators();
+    void updateLoads();
+    void updateLatchCoils();
+    // The timing pass: every time-driven component, on every tick.
+    void updateDelayed();
+    // Releases the held push button once the finger has left the screen.
+    void releaseButton();
+    void redrawIfNeeded();
+
+    // Lets go of the objects the passes hold (see PassLists); the stop calls
+    // it, so that nothing removed later in edit mode is kept alive.
+    void releasePassLists();
+
+private:
+    // The objects each pass serves, in project order. Taken from the
+    // project's list, and taken again whenever that list is found to differ
+    // (checked once per tick, by identity), so that a pass visits only the
+    // objects of its kind instead of testing every object of the circuit.
+    struct PassLists {
+        // The project's list as it was taken. Held, so that no object can be
+        // freed and its address reused while the lists below point at it.
+        std::vector<std::shared_ptr<MVisual>> taken;
+        std::vector<Element*> sources;
+        std::vector<BaseContact*> contacts;
+        std::vector<Element*> supplies;
+        std::vector<Element*> generators;
+        std::vector<MLoad*> loads;
+        std::vector<CoilImpulse*> latches;
+        std::vector<IDelayed*> timers;
+    };
+
+    Engine* engine() const;
+    // The lists for the project's list as it is now.
+    const PassLists& passLists();
+    void takePassLists();
+
+    PassLists m_lists;
+    // Within a tick the lists are checked once, at its start.
+    bool m_ticking = false;
+    bool m_releaseAfterTick = false;
 };

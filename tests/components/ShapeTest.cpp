@@ -1,11 +1,13 @@
 #include "support/CircuitFixture.h"
 
+#include "components/Arrows.h"
 #include "components/Breakers.h"
 #include "components/Buttons.h"
 #include "components/Coils.h"
 #include "components/Contacts.h"
 #include "components/Junctions.h"
 #include "components/Selectors.h"
+#include "components/Sources.h"
 #include "components/setup/ElementsSetup.h"
 
 #include <QTransform>
@@ -76,6 +78,24 @@ std::vector<Shape> allShapes()
          [](CircuitFixture& f) -> std::shared_ptr<Element> {
              auto e = std::make_shared<Element>(f.project.get(), 0, 0);
              f.project->elementsSetup->setupSounder(e.get(), "-H", BUILD_TYPE::NUMBER, "X1", "X2");
+             return e;
+         }},
+        // Arrows and supplies.
+        {"ArrowSource", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<ArrowSource>(); }},
+        {"SourceN", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<SourceN>(); }},
+        {"SourceL1L2L3", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<SourceL1L2L3>(); }},
+        {"SourceL1L2L3N", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<SourceL1L2L3N>(); }},
+        {"generator",
+         [](CircuitFixture& f) -> std::shared_ptr<Element> {
+             auto e = std::make_shared<Element>(f.project.get(), 0, 0);
+             f.project->elementsSetup->setupGenerator(e.get(), BUILD_TYPE::NUMBER, MResource::tagsGenerator());
+             return e;
+         }},
+        {"power supply",
+         [](CircuitFixture& f) -> std::shared_ptr<Element> {
+             auto e = std::make_shared<Element>(f.project.get(), 0, 0);
+             f.project->elementsSetup->setupPowerSupply(e.get(), BUILD_TYPE::NUMBER, nullptr,
+                                                        MResource::tagsPowerSupply());
              return e;
          }},
     };

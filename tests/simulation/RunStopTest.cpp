@@ -1,5 +1,6 @@
 #include "support/CircuitFixture.h"
 
+#include "components/Arrows.h"
 #include "components/Buttons.h"
 #include "components/Coils.h"
 #include "components/Contacts.h"
@@ -12,36 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Stand-ins for the off-page arrows: one CONTACT terminal on top, and the
-// family bits the engine looks for when it removes hidden links.
-class TestArrow : public Element {
-public:
-    TestArrow(MProject* project, double x, double y)
-        : Element(project, x, y)
-    {
-        kinds |= Kind::ARROW;
-    }
-
-    void setupShape() override
-    {
-        width = initWidth = 60;
-        height = initHeight = 120;
-        updateBoundsSize();
-        auto n = std::make_shared<Node>(mProject, this, QString(), DIRECTION::TOP, 1, NATURE::CONTACT);
-        n->setOffsets(25, -5, 115, 25, 25, 115, -5, 25);
-        nodeList.push_back(n);
-    }
-};
-
-class TestArrowSource : public TestArrow {
-public:
-    TestArrowSource(MProject* project, double x, double y)
-        : TestArrow(project, x, y)
-    {
-        kinds |= Kind::ARROW_SOURCE;
-    }
-};
 
 std::vector<std::shared_ptr<BaseContactControlled>> bound(const std::vector<std::weak_ptr<BaseContactControlled>>& list)
 {
@@ -215,18 +186,19 @@ TEST(StopTest, SwitchingAControllerOffAtTheStopDoesNotReachItsContacts)
     EXPECT_TRUE(s1->contacts.empty());
 }
 
+// A destination arrow and the source arrow of equal tag and number; the
+// start joins them by a hidden link.
 struct ArrowCircuit : CircuitFixture {
-    std::shared_ptr<TestArrowSource> src = place<TestArrowSource>();
-    std::shared_ptr<TestArrow> dst = place<TestArrow>();
-    Connector* link = nullptr;
-    std::weak_ptr<Connector> watch;
+    std::shared_ptr<ArrowSource> src = place<ArrowSource>();
+    std::shared_ptr<ArrowDestination> dst = place<ArrowDestination>();
 
     explicit ArrowCircuit(bool withScreen)
         : CircuitFixture(withScreen)
     {
-        link = engine().addHiddenLink(dst->node(0), src->node(0));
-        watch = engine().hiddenLinks.back();
     }
+
+    Connector* link() { return engine().hiddenLinks.empty() ? nullptr : engine().hiddenLinks.back().get(); }
+    std::weak_ptr<Connector> watch() { return engine().hiddenLinks.empty() ? nullptr : engine().hiddenLinks.back(); }
 };
 
 TEST(StopTest, HiddenLinksAreRemovedAtTheStop)
@@ -234,10 +206,12 @@ TEST(StopTest, HiddenLinksAreRemovedAtTheStop)
     ArrowCircuit f(false);
     Connector* userWire = f.wire(f.source(VALUE::L1), f.src->node(0));
     f.start();
+    ASSERT_TRUE(f.link());
+    const std::weak_ptr<Connector> watch = f.watch();
     EXPECT_EQ(f.dst->node(0)->value, VALUE::L1);
-    EXPECT_TRUE(f.link->isArrow);
+    EXPECT_TRUE(f.link()->isArrow);
     f.engine().stopSimulation();
-    EXPECT_TRUE(f.watch.expired());
+    EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(f.engine().hiddenLinks.empty());
     EXPECT_EQ(f.src->node(0)->baseConnectorList, std::vector<BaseConnector*>{userWire});
     EXPECT_TRUE(f.dst->node(0)->baseConnectorList.empty());
@@ -247,15 +221,18 @@ TEST(StopTest, LinksRemovedDuringAWalkLiveUntilTheWalkEnds)
 {
     ArrowCircuit f(false);
     f.start();
+    Connector* link = f.link();
+    const std::weak_ptr<Connector> watch = f.watch();
+    ASSERT_TRUE(link);
     {
         Engine::Busy walking(f.engine());
         f.engine().stopSimulation();
-        EXPECT_FALSE(f.watch.expired());
+        EXPECT_FALSE(watch.expired());
         EXPECT_EQ(f.engine().parkedLinkCount(), 1u);
-        EXPECT_FALSE(listed(f.src->node(0), f.link));
-        EXPECT_FALSE(listed(f.dst->node(0), f.link));
+        EXPECT_FALSE(listed(f.src->node(0), link));
+        EXPECT_FALSE(listed(f.dst->node(0), link));
     }
-    EXPECT_TRUE(f.watch.expired());
+    EXPECT_TRUE(watch.expired());
     EXPECT_EQ(f.engine().parkedLinkCount(), 0u);
 }
 
@@ -263,24 +240,27 @@ TEST(StopTest, AShortCircuitInsideAFloodThroughALinkFreesItOnlyAfterTheFlood)
 {
     // L1 reaches the destination through the link; the destination's wire to
     // L2 is the conflict. The stop removes the link while the flood is still
-    // walking the source terminal's copy of its list, which holds the link.
+    // walking the source terminal's copy of its list, which holds the link
+    // (the sanitizer build catches any use after it is freed).
     ArrowCircuit f(true);
     f.wire(f.source(VALUE::L1), f.src->node(0));
-    f.wire(f.dst->node(0), f.source(VALUE::L2));
+    Connector* toL2 = f.wire(f.dst->node(0), f.source(VALUE::L2));
     f.start();
     EXPECT_FALSE(f.engine().IsSimulating);
     EXPECT_EQ(f.shortedAlerts(), 1);
-    EXPECT_TRUE(f.watch.expired());
+    EXPECT_TRUE(f.engine().hiddenLinks.empty());
     EXPECT_EQ(f.engine().parkedLinkCount(), 0u);
-    EXPECT_FALSE(listed(f.dst->node(0), f.link));
+    EXPECT_EQ(f.dst->node(0)->baseConnectorList, std::vector<BaseConnector*>{toL2});
 }
 
 TEST(StopTest, ReleasingTheProjectMidRunTakesHiddenLinksOffTheTerminals)
 {
     ArrowCircuit f(false);
     f.start();
+    const std::weak_ptr<Connector> watch = f.watch();
+    ASSERT_FALSE(watch.expired());
     f.project->releaseAll();
-    EXPECT_TRUE(f.watch.expired());
+    EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(f.src->node(0)->baseConnectorList.empty());
     EXPECT_TRUE(f.dst->node(0)->baseConnectorList.empty());
 }
@@ -307,7 +287,7 @@ TEST(ManagerStopTest, WithoutALoopTheClockIsLeftAlone)
 {
     CircuitFixture f;
     simulationClock = 99;
-    f.start();
+    f.engine().IsSimulating = true;
     f.project->manager->stopSimulation(nullptr);
     EXPECT_EQ(simulationClock, 99.0);
     EXPECT_FALSE(f.engine().IsSimulating);

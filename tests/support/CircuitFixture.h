@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/Sources.h"
+#include "editor/Manager.h"
 #include "editor/ViewController.h"
 #include "model/Connector.h"
 #include "model/Element.h"
@@ -12,31 +14,12 @@
 #include "support/TempDefaults.h"
 
 #include <memory>
-
-// A supply point for circuits under test: one terminal of nature SOURCE at
-// the top of a 60 x 120 frame, holding the potential it is given.
-class TestSource : public Element {
-public:
-    TestSource(MProject* project, double x, double y)
-        : Element(project, x, y)
-    {
-        className = QStringLiteral("TestSource");
-    }
-
-    void setupShape() override
-    {
-        width = initWidth = 60;
-        height = initHeight = 120;
-        updateBoundsSize();
-        auto n = std::make_shared<Node>(mProject, this, QString(), DIRECTION::TOP, 1, NATURE::SOURCE);
-        n->setOffsets(25, -5, 115, 25, 25, 115, -5, 25);
-        nodeList.push_back(n);
-    }
-};
+#include <stdexcept>
 
 // A circuit on a project with its own settings file and, optionally, a real
 // editor screen (for the short-circuit alert), built and run the way the
-// editor does.
+// editor does. Circuit (Circuit.h) adds names, a compact description, a fake
+// clock and ticks on top of it.
 struct CircuitFixture {
     explicit CircuitFixture(bool withScreen = false)
         : screen(withScreen ? std::make_unique<ViewController>() : nullptr)
@@ -50,14 +33,20 @@ struct CircuitFixture {
 
     Engine& engine() { return *project->engine; }
 
+    // A new component, numbered and appended like the palette does.
+    template <class T>
+    std::shared_ptr<T> adopt(std::shared_ptr<T> e)
+    {
+        e->iD = project->currId++;
+        project->mVisuals.push_back(e);
+        return e;
+    }
+
     // A component of class T, numbered and appended like the palette does.
     template <class T>
     std::shared_ptr<T> place(double x = 0, double y = 0)
     {
-        auto e = Element::create<T>(project.get(), x, y);
-        e->iD = project->currId++;
-        project->mVisuals.push_back(e);
-        return e;
+        return adopt(Element::create<T>(project.get(), x, y));
     }
 
     template <class T>
@@ -69,12 +58,19 @@ struct CircuitFixture {
         return e;
     }
 
-    // A supply point holding v; returns its terminal.
+    // A supply point of potential v; returns its terminal.
     Node* source(VALUE v)
     {
-        auto s = place<TestSource>();
-        s->node(0)->value = v;
-        return s->node(0);
+        switch (v) {
+        case VALUE::L1: return place<SourceL1>()->node(0);
+        case VALUE::L2: return place<SourceL2>()->node(0);
+        case VALUE::L3: return place<SourceL3>()->node(0);
+        case VALUE::N: return place<SourceN>()->node(0);
+        case VALUE::PLUS: return place<SourcePositive>()->node(0);
+        case VALUE::NEGATIVE: return place<SourceNegative>()->node(0);
+        case VALUE::PE: return place<SourcePE>()->node(0);
+        default: throw std::invalid_argument("no supply point feeds this value");
+        }
     }
 
     // A wire between two terminals, appended like the editor does.
@@ -85,24 +81,9 @@ struct CircuitFixture {
         return w.get();
     }
 
-    // The engine's part of the editor's start: flags, bindings, and the
-    // spread from every supply terminal in list order.
-    void start()
-    {
-        Engine& e = engine();
-        e.IsSimulating = true;
-        e.CanUpdateLoads = true;
-        e.CanUpdateGen = true;
-        e.bindContacts();
-        for (std::size_t i = 0; i < project->mVisuals.size(); ++i) {
-            auto* el = as<Element>(project->mVisuals[i].get());
-            if (!el)
-                continue;
-            for (const auto& n : el->nodeList)
-                if (n->nature == NATURE::SOURCE)
-                    e.propagate(n.get());
-        }
-    }
+    // The editor's start and stop commands.
+    void start() { project->manager->startSimulation(screen.get()); }
+    void stop() { project->manager->stopSimulation(screen.get()); }
 
     // The two contact passes of one tick (the rest between them is not part
     // of these tests).

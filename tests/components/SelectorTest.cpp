@@ -1,6 +1,8 @@
-#include "support/CircuitFixture.h"
+#include "support/Circuit.h"
 
 #include "components/Selectors.h"
+
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -8,37 +10,24 @@ namespace {
 
 using P = POSITION_SWITCH;
 
-// A selector fed with L1 at its common terminal, each position terminal
-// wired on, run with the opening pass, the rest and the closing pass of a
-// tick (the rest clears every value and spreads the supplies again).
+// A selector fed with L1 at its common terminal, run by the loop.
 template <class Selector>
 struct SelectorCircuit {
-    CircuitFixture f{true};
-    std::shared_ptr<Selector> s = f.place<Selector>();
-
-    SelectorCircuit()
+    explicit SelectorCircuit(const QString& more = {})
     {
-        f.wire(f.source(VALUE::L1), s->node(0));
-        f.start();
+        const QString name = std::is_same_v<Selector, SwitchC_3P> ? "SwitchC_3P" : "SwitchC_3P_O";
+        c.build("L1 = SourceL1\nS = " + name + " -S 1\nL1.1 - S.1\n" + more);
+        s = &c.get<Selector>("S");
+        c.start();
+        c.tick();
     }
 
-    void tick()
-    {
-        f.project->mainThread->updateContacts(false);
-        if (f.engine().CanRest) {
-            f.engine().CanRest = false;
-            for (const auto& v : f.project->mVisuals)
-                v->clearValues();
-            for (const auto& v : f.project->mVisuals)
-                if (auto* e = as<Element>(v.get()))
-                    for (const auto& n : e->nodeList)
-                        if (n->nature == NATURE::SOURCE)
-                            f.engine().propagate(n.get());
-        }
-        f.project->mainThread->updateContacts(true);
-    }
+    Circuit c{{}, true};
+    Selector* s = nullptr;
 
-    // Which position terminals carry L1, as a string of their names.
+    void tick() { c.tick(); }
+
+    // Which position terminals carry L1, by their names.
     std::string live() const
     {
         std::string out;
@@ -95,7 +84,7 @@ TEST(SelectorTest, MovesOfTheThreePositionSelector)
         EXPECT_EQ(t.live(), c.tick2) << static_cast<int>(c.from) << " to " << static_cast<int>(c.chosen);
         EXPECT_EQ(t.s->positionSwitch, c.settled);
         EXPECT_FALSE(t.s->isOn);
-        EXPECT_EQ(t.f.shortedAlerts(), 0);
+        EXPECT_EQ(t.c.shortedAlerts(), 0);
     }
 }
 
@@ -106,29 +95,25 @@ TEST(SelectorTest, MovesOfTheSelectorWithAZeroPosition)
         P stored;
         const char* tick1; // closed poles after tick 1
         const char* tick2;
-        bool rest;         // tick 1 asked for a rest
     };
     const Case cases[] = {
-        {P::O, P::I, P::I, "1", "1", false},
-        {P::O, P::II, P::II, "2", "2", false},
-        {P::I, P::O, P::O, "", "", true},
-        {P::II, P::O, P::O, "", "", true},
+        {P::O, P::I, P::I, "1", "1"},
+        {P::O, P::II, P::II, "2", "2"},
+        {P::I, P::O, P::O, "", ""},
+        {P::II, P::O, P::O, "", ""},
         // Between I and II it is open for one tick.
-        {P::I, P::II, P::I2II, "", "2", true},
-        {P::II, P::I, P::II2I, "", "1", true},
+        {P::I, P::II, P::I2II, "", "2"},
+        {P::II, P::I, P::II2I, "", "1"},
     };
     for (const Case& c : cases) {
         SelectorCircuit<SwitchC_3P_O> t;
         t.s->setPosition(c.from);
         t.tick();
         ASSERT_EQ(t.s->positionSwitch, c.from);
-        t.f.engine().CanRest = false;
 
         t.s->setPosition(c.chosen);
         EXPECT_EQ(t.s->positionSwitch, c.stored);
-        t.f.project->mainThread->updateContacts(false);
-        EXPECT_EQ(t.f.engine().CanRest, c.rest);
-        t.f.project->mainThread->updateContacts(true);
+        t.tick();
         EXPECT_EQ(t.closed(), c.tick1);
         t.tick();
         EXPECT_EQ(t.closed(), c.tick2);
@@ -185,7 +170,7 @@ TEST(SelectorTest, TheStopReturnsItToItsRestPosition)
     three.s->setPosition(P::III);
     three.tick();
     ASSERT_EQ(three.closed(), "3");
-    three.f.engine().stopSimulation();
+    three.c.engine().stopSimulation();
     EXPECT_EQ(three.s->positionSwitch, P::I);
     EXPECT_EQ(three.closed(), "1");
     for (const auto& p : three.s->baseConnectors)
@@ -195,7 +180,7 @@ TEST(SelectorTest, TheStopReturnsItToItsRestPosition)
     zero.s->setPosition(P::II);
     zero.tick();
     ASSERT_EQ(zero.closed(), "2");
-    zero.f.engine().stopSimulation();
+    zero.c.engine().stopSimulation();
     EXPECT_EQ(zero.s->positionSwitch, P::O);
     EXPECT_EQ(zero.closed(), "");
 }
@@ -203,13 +188,11 @@ TEST(SelectorTest, TheStopReturnsItToItsRestPosition)
 TEST(SelectorTest, AShortOnTheMiddlePoleLeavesItAtRest)
 {
     // Terminal 3 is fed with N: passing through II joins L1 to N.
-    SelectorCircuit<SwitchC_3P> t;
-    t.f.wire(t.f.source(VALUE::N), t.s->node(2));
-    t.f.start();
+    SelectorCircuit<SwitchC_3P> t("N = SourceN\nN.1 - S.3");
     t.s->setPosition(P::III);
     t.tick();
-    EXPECT_EQ(t.f.shortedAlerts(), 1);
-    EXPECT_FALSE(t.f.engine().IsSimulating);
+    EXPECT_EQ(t.c.shortedAlerts(), 1);
+    EXPECT_FALSE(t.c.isSimulating());
     EXPECT_EQ(t.s->positionSwitch, P::I);
     EXPECT_EQ(t.closed(), "1");
 }

@@ -1,6 +1,10 @@
 #include "components/BaseContact.h"
 
+#include "components/setup/ElementsSetup.h"
+#include "model/MProject.h"
 #include "model/Node.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
 
 #include <algorithm>
 
@@ -136,6 +140,132 @@ void BaseContact::remove()
 
 void BaseContact::setOn(bool on) { isOn = on; }
 
+void BaseContact::useRecipe(const ContactRecipe& r)
+{
+    recipe = &r;
+    className = QString::fromLatin1(r.className);
+}
+
+namespace {
+
+void runSetup(ElementsSetup& s, BaseContact* c, const ContactRecipe& r)
+{
+    static const TerminalTable kNoTable;
+    const TerminalTable* table = r.table ? &r.table() : nullptr;
+    // The change-over, pair and crossover shapes always number from a table.
+    const TerminalTable& required = table ? *table : kNoTable;
+    const TagList& tags = r.tags();
+    const BUILD_TYPE b = r.buildType;
+    switch (r.setup) {
+    case ContactSetup::ContactNO: s.setupContactNO(c, b, table, tags); break;
+    case ContactSetup::ContactNC: s.setupContactNC(c, b, table, tags); break;
+    case ContactSetup::ContactCO: s.setupContactCO(c, b, required, tags); break;
+    case ContactSetup::ContactNONC: s.setupContactNONC(c, b, required, tags); break;
+    case ContactSetup::Crossover: s.setupCrossover(c, b, required, tags); break;
+    case ContactSetup::TwoPole: s.setupTwoPole(c, b, table, tags); break;
+    case ContactSetup::ThreePole: s.setupThreePole(c, b, table, tags); break;
+    case ContactSetup::FourPole: s.setupFourPole(c, b, table, tags); break;
+    case ContactSetup::OverloadTwoPole: s.setupOverloadTwoPole(c, b, table, tags); break;
+    case ContactSetup::OverloadThreePole: s.setupOverloadThreePole(c, b, table, tags); break;
+    case ContactSetup::Selector3: s.setupSelector3(c, b, table, tags); break;
+    case ContactSetup::Selector3Off: s.setupSelector3Off(c, b, table, tags); break;
+    case ContactSetup::Breaker1: s.setupBreaker1(c, b, table, tags); break;
+    case ContactSetup::Breaker2: s.setupBreaker2(c, b, table, tags); break;
+    case ContactSetup::Breaker3: s.setupBreaker3(c, b, table, tags); break;
+    case ContactSetup::Breaker4: s.setupBreaker4(c, b, table, tags); break;
+    case ContactSetup::MTBreaker1: s.setupMTBreaker1(c, b, table, tags); break;
+    case ContactSetup::MTBreaker2: s.setupMTBreaker2(c, b, table, tags); break;
+    case ContactSetup::MTBreaker3: s.setupMTBreaker3(c, b, table, tags); break;
+    case ContactSetup::MTBreaker4: s.setupMTBreaker4(c, b, table, tags); break;
+    }
+}
+
+} // namespace
+
+void BaseContact::setupShape()
+{
+    if (!recipe || !mProject || !mProject->elementsSetup)
+        return;
+    runSetup(*mProject->elementsSetup, this, *recipe);
+    if (recipe->updateTags)
+        updateTags = true;
+}
+
+std::optional<SymbolCall> BaseContact::symbolCall() const
+{
+    if (!recipe || !graphics())
+        return std::nullopt;
+    const QPointF origin = symbolOrigin();
+    return SymbolCall{recipe->symbol,
+                      isOn,
+                      recipe->symbolType.value_or(contactType),
+                      recipe->neutral,
+                      positionSwitch.value_or(POSITION_SWITCH::NONE),
+                      origin.x(),
+                      origin.y()};
+}
+
+QPainterPath BaseContact::symbolPath(const SymbolCall& c, MGraphics* live) const
+{
+    namespace G = MGraphicsElements;
+    const bool on = c.actuated;
+    const CONTACT_TYPE t = c.type;
+    const double x = c.x, y = c.y;
+    QPainterPath path;
+    switch (c.symbol) {
+    case ContactSymbol::ContactNO: return G::pathContactNO(on, t, x, y);
+    case ContactSymbol::ContactNC: return G::pathContactNC(on, t, x, y);
+    case ContactSymbol::ContactCO: return G::pathContactCO(on, t, x, y);
+    case ContactSymbol::ContactNONC: return G::pathContactNONC(on, t, x, y);
+    case ContactSymbol::Crossover2: return G::pathCrossover2(on, t, x, y);
+    case ContactSymbol::SinglePole:
+        path.addPath(G::pathPole(on, t, x, y, 120));
+        path.addPath(G::pathActuator(0, t, false, true, on, x, y));
+        return path;
+    case ContactSymbol::TwoPoles:
+        path.addPath(G::pathPole(on, t, x, y, 120));
+        path.addPath(G::pathLinkage(6, on, x, y, G::link2PoleOff, G::link2PoleOn, G::linkDash));
+        path.addPath(G::pathActuator(0, t, false, true, on, x, y));
+        path.addPath(G::pathPole(on, t, x + 60, y, 120));
+        return path;
+    case ContactSymbol::Poles2: return G::pathPoles2(on, t, c.neutral, x, y);
+    case ContactSymbol::Poles3: return G::pathPoles3(on, t, c.neutral, x, y);
+    case ContactSymbol::Poles4: return G::pathPoles4(on, t, c.neutral, x, y);
+    case ContactSymbol::DBreaker1:
+        path.addPath(G::pathPole(on, CONTACT_TYPE::MBREAKER, x, y, 235));
+        path.addEllipse(QRectF(x - 30, y + 130, 60, 40));
+        return path;
+    case ContactSymbol::DBreaker2: return G::pathDBreaker2(on, c.neutral, x, y);
+    case ContactSymbol::DBreaker4: return G::pathDBreaker4(on, c.neutral, x, y);
+    case ContactSymbol::MBreaker1: return G::pathMBreaker1(on, x, y);
+    case ContactSymbol::MBreaker2: return G::pathMBreaker2(on, c.neutral, x, y);
+    case ContactSymbol::MBreaker3: return G::pathMBreaker3(on, x, y);
+    case ContactSymbol::MBreaker4: return G::pathMBreaker4(on, c.neutral, x, y);
+    case ContactSymbol::MTBreaker1:
+        path.addPath(G::pathPole(on, CONTACT_TYPE::MTBREAKER, x, y, 120));
+        path.addPath(G::pathThermalTrip(x - 30, y + 120));
+        return path;
+    case ContactSymbol::MTBreaker2: return G::pathMTBreaker2(on, c.neutral, x, y);
+    case ContactSymbol::MTBreaker3: return G::pathMTBreaker3(on, x, y);
+    case ContactSymbol::MTBreaker4: return G::pathMTBreaker4(on, c.neutral, x, y);
+    // The relay routines read the relay's state and add its trip box live.
+    case ContactSymbol::OverloadRelay1: return G::pathOverloadRelay1(*this, live, x, y);
+    case ContactSymbol::OverloadRelay2: return G::pathOverloadRelay2(*this, live, x, y);
+    case ContactSymbol::OverloadRelay3: return G::pathOverloadRelay3(*this, live, x, y);
+    case ContactSymbol::SwitchC_3P: return G::pathSwitchC_3P(c.position, c.neutral, x, y);
+    }
+    return path;
+}
+
+void BaseContact::buildPath(QPainter*)
+{
+    MGraphics* g = graphics();
+    const std::optional<SymbolCall> call = symbolCall();
+    if (!g || !call)
+        return;
+    g->MPath = symbolPath(*call, g);
+}
+
 // --- BaseContactController
 
 BaseContactController::BaseContactController(MProject* project, double x, double y)
@@ -168,6 +298,18 @@ BaseContactControlled::BaseContactControlled(MProject* project, double x, double
     updateTags = true;
     maxAdd = 100;
     max = 2000;
+}
+
+// --- BaseContactor
+
+BaseContactor::BaseContactor(MProject* project, double x, double y)
+    : BaseContactControlled(project, x, y)
+{
+    kinds |= kKind;
+    isContactor = true;
+    isMultiTags = true;
+    maxAdd = 50;
+    max = 200;
 }
 
 void passOnState(const std::vector<std::weak_ptr<BaseContactControlled>>& contacts, bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/ContactRecipe.h"
 #include "components/setup/MResource.h"
 #include "model/BaseConnector.h"
 #include "model/Element.h"
@@ -28,20 +29,37 @@ public:
     bool isMake = true;
     CONTACT_TERMINALS contactTerminals = CONTACT_TERMINALS::NO;
 
+    // What the concrete class is made of; null for a bare contact.
+    const ContactRecipe* recipe = nullptr;
+
     virtual void setContactType(CONTACT_TYPE t);
     // The opening pass (closing false) or the closing pass (closing true).
     virtual void applyContactState(bool closing);
+
+    // The symbol routine and its arguments as the component would draw now;
+    // none without a recipe, project or renderer.
+    virtual std::optional<SymbolCall> symbolCall() const;
+    // The symbol library's path of a call; `live` receives the live shapes
+    // (an overload relay's trip box).
+    QPainterPath symbolPath(const SymbolCall& call, MGraphics* live) const;
 
     // Table rows the numbering uses: 2 for NO and NC, 3 for CON, 4 for NCNO.
     int numberedRows() const;
     // Only the four plain auxiliary contacts swap tables by contact type.
     bool isPlainAuxiliary() const;
 
+    // Runs the set-up call of the recipe.
+    void setupShape() override;
+    void buildPath(QPainter* context) override;
     void resetState() override;
     void clearValues() override;
     void setTerminalIndex(std::int64_t index) override;
     void remove() override;
     void setOn(bool on) override;
+
+protected:
+    // Makes this object the class of the recipe (its class name and shape).
+    void useRecipe(const ContactRecipe& r);
 };
 
 // A device the user operates during a run (push button, switch, emergency
@@ -70,6 +88,26 @@ public:
     BaseContactControlled(MProject* project, double x, double y);
 
     bool isContactor = false;
+};
+
+// The main poles of a contactor, driven by the coil of its tag and number.
+class BaseContactor : public BaseContactControlled {
+public:
+    static constexpr std::uint64_t kKind = Kind::CONTACTOR;
+    BaseContactor(MProject* project, double x, double y);
+};
+
+// A concrete switching device: a family made into one class by its recipe
+// (class name, shape set-up, symbol). Concrete classes derive from it and add
+// nothing, e.g. class ButtonNO final : public SwitchingDevice<BaseButton, recipes::ButtonNO>.
+template <class Family, const ContactRecipe& Recipe>
+class SwitchingDevice : public Family {
+public:
+    SwitchingDevice(MProject* project, double x, double y)
+        : Family(project, x, y)
+    {
+        this->useRecipe(Recipe);
+    }
 };
 
 // Passes an on state to every still existing contact of a binding list, in

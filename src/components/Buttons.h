@@ -2,18 +2,15 @@
 
 #include "components/BaseButton.h"
 
-// Push button with a make contact.
-class ButtonNO : public BaseButton {
-public:
-    ButtonNO(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+namespace recipes {
+extern const ContactRecipe ButtonNO, ButtonNC, ButtonC_CO, ButtonNONC, ButtonCrossover2;
+}
 
-// Push button with a break contact.
-class ButtonNC : public BaseButton {
-public:
-    ButtonNC(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
+// Push buttons: make, break, change-over, make-plus-break pair, crossover.
+class ButtonNO : public SwitchingDevice<BaseButton, recipes::ButtonNO> { using SwitchingDevice::SwitchingDevice; };
+class ButtonNC : public SwitchingDevice<BaseButton, recipes::ButtonNC> { using SwitchingDevice::SwitchingDevice; };
+class ButtonC_CO : public SwitchingDevice<BaseButton, recipes::ButtonC_CO> { using SwitchingDevice::SwitchingDevice; };
+class ButtonNONC : public SwitchingDevice<BaseButton, recipes::ButtonNONC> { using SwitchingDevice::SwitchingDevice; };
+class ButtonCrossover2 : public SwitchingDevice<BaseButton, recipes::ButtonCrossover2> {
+    using SwitchingDevice::SwitchingDevice;
 };

@@ -1,69 +1,19 @@
 #include "components/Contacts.h"
 
-#include "components/setup/ElementsSetup.h"
-#include "model/MProject.h"
-
 namespace {
-ElementsSetup* setupOf(const Element& e) { return e.mProject ? e.mProject->elementsSetup.get() : nullptr; }
-constexpr BUILD_TYPE kBuild = BUILD_TYPE::NUMBER_TAG_TERMINALS;
-}
-
-ContactNO::ContactNO(MProject* project, double x, double y)
-    : BaseContactControlled(project, x, y)
+using namespace recipes;
+// A plain auxiliary contact of one form: its symbol shows its own contact
+// type, which follows its partner coil or relay.
+constexpr ContactRecipe plain(const char* className, ContactForm f, const TerminalTable& (*table)())
 {
-    className = QStringLiteral("ContactNO");
+    return {className, setupOf(f), BUILD_TYPE::NUMBER_TAG_TERMINALS, table, &MResource::tagsContact, symbolOf(f)};
 }
+} // namespace
 
-void ContactNO::setupShape()
-{
-    if (ElementsSetup* s = setupOf(*this))
-        s->setupContactNO(this, kBuild, &MResource::terminalsNO(), MResource::tagsContact());
-}
-
-// Symbol drawing comes with the symbol library.
-void ContactNO::buildPath(QPainter*) {}
-
-ContactNC::ContactNC(MProject* project, double x, double y)
-    : BaseContactControlled(project, x, y)
-{
-    className = QStringLiteral("ContactNC");
-}
-
-void ContactNC::setupShape()
-{
-    if (ElementsSetup* s = setupOf(*this))
-        s->setupContactNC(this, kBuild, &MResource::terminalsNC(), MResource::tagsContact());
-}
-
-// Symbol drawing comes with the symbol library.
-void ContactNC::buildPath(QPainter*) {}
-
-ContactC_CO::ContactC_CO(MProject* project, double x, double y)
-    : BaseContactControlled(project, x, y)
-{
-    className = QStringLiteral("ContactC_CO");
-}
-
-void ContactC_CO::setupShape()
-{
-    if (ElementsSetup* s = setupOf(*this))
-        s->setupContactCO(this, kBuild, MResource::terminalsCO(), MResource::tagsContact());
-}
-
-// Symbol drawing comes with the symbol library.
-void ContactC_CO::buildPath(QPainter*) {}
-
-ContactNONC::ContactNONC(MProject* project, double x, double y)
-    : BaseContactControlled(project, x, y)
-{
-    className = QStringLiteral("ContactNONC");
-}
-
-void ContactNONC::setupShape()
-{
-    if (ElementsSetup* s = setupOf(*this))
-        s->setupContactNONC(this, kBuild, MResource::terminalsNONC(), MResource::tagsContact());
-}
-
-// Symbol drawing comes with the symbol library.
-void ContactNONC::buildPath(QPainter*) {}
+// The plain auxiliary contacts.
+namespace recipes {
+constexpr ContactRecipe ContactNO = plain("ContactNO", ContactForm::MAKE, &MResource::terminalsNO);
+constexpr ContactRecipe ContactNC = plain("ContactNC", ContactForm::BREAK, &MResource::terminalsNC);
+constexpr ContactRecipe ContactC_CO = plain("ContactC_CO", ContactForm::CHANGE_OVER, &MResource::terminalsCO);
+constexpr ContactRecipe ContactNONC = plain("ContactNONC", ContactForm::PAIR, &MResource::terminalsNONC);
+} // namespace recipes

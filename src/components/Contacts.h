@@ -2,34 +2,21 @@
 
 #include "components/BaseContact.h"
 
-// Plain auxiliary make contact.
-class ContactNO : public BaseContactControlled {
-public:
-    ContactNO(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+namespace recipes {
+extern const ContactRecipe ContactNO, ContactNC, ContactC_CO, ContactNONC;
+}
 
-// Plain auxiliary break contact.
-class ContactNC : public BaseContactControlled {
-public:
-    ContactNC(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
+// Plain auxiliary contacts: make, break, change-over, make-plus-break pair.
+// Their symbol shows the contact type their partner coil or relay gives them.
+class ContactNO : public SwitchingDevice<BaseContactControlled, recipes::ContactNO> {
+    using SwitchingDevice::SwitchingDevice;
 };
-
-// Plain auxiliary change-over contact.
-class ContactC_CO : public BaseContactControlled {
-public:
-    ContactC_CO(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
+class ContactNC : public SwitchingDevice<BaseContactControlled, recipes::ContactNC> {
+    using SwitchingDevice::SwitchingDevice;
 };
-
-// Plain auxiliary make-plus-break pair.
-class ContactNONC : public BaseContactControlled {
-public:
-    ContactNONC(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
+class ContactC_CO : public SwitchingDevice<BaseContactControlled, recipes::ContactC_CO> {
+    using SwitchingDevice::SwitchingDevice;
+};
+class ContactNONC : public SwitchingDevice<BaseContactControlled, recipes::ContactNONC> {
+    using SwitchingDevice::SwitchingDevice;
 };

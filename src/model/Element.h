@@ -41,6 +41,9 @@ public:
     // The shape set-up of the concrete class (one call into ElementsSetup).
     virtual void setupShape() {}
 
+    // Where the symbol is drawn from, upright: the centre of bounds less (pX, pY).
+    QPointF symbolOrigin() const { return bounds.center() - QPointF(pX, pY); }
+
     QPainterPath rotatedPath(const QPainterPath& path, double degrees);
     void flushSymbolPath();
     virtual void setOn(bool on);

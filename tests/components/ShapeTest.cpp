@@ -1,11 +1,13 @@
 #include "support/CircuitFixture.h"
 
 #include "components/Arrows.h"
+#include "components/Breakers.h"
 #include "components/Buttons.h"
 #include "components/Coils.h"
 #include "components/Contacts.h"
 #include "components/Junctions.h"
 #include "components/Motors.h"
+#include "components/Selectors.h"
 #include "components/Sources.h"
 #include "components/setup/ElementsSetup.h"
 
@@ -68,6 +70,11 @@ std::vector<Shape> allShapes()
         {"Junction4", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Junction4>(); }},
         {"Diode", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<Diode>(); }},
         {"CoilKM", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<CoilKM>(); }},
+        {"SwitchC_3P", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<SwitchC_3P>(); }},
+        {"SwitchC_3P_O", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<SwitchC_3P_O>(); }},
+        {"DBreaker1", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<DBreaker1>(); }},
+        {"MTBreaker3", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<MTBreaker3>(); }},
+        {"MBreaker4N", [](CircuitFixture& f) -> std::shared_ptr<Element> { return f.place<MBreaker4N>(); }},
         {"sounder",
          [](CircuitFixture& f) -> std::shared_ptr<Element> {
              auto e = std::make_shared<Element>(f.project.get(), 0, 0);

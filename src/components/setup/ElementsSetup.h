@@ -15,6 +15,7 @@ class BaseConnector;
 class BaseContact;
 class BaseJunction;
 struct ContactShape;
+struct SelectorShape;
 
 // Gives a newly created component its shape: size, tag anchors, terminals,
 // internal poles, numbering, default tag and inside labels. It holds no state
@@ -119,4 +120,10 @@ private:
     // The recipe shared by the contact and multi-pole shapes.
     void buildContactShape(BaseContact* c, BUILD_TYPE buildType, const TerminalTable* table, const TagList& tags,
                            const ContactShape& shape);
+    // The recipe shared by the two selector shapes.
+    void buildSelectorShape(BaseContact* c, BUILD_TYPE buildType, const TerminalTable* table, const TagList& tags,
+                            const SelectorShape& shape);
+    // The breaker family: N poles side by side in a frame of the given height.
+    void buildBreakerShape(BaseContact* c, BUILD_TYPE buildType, const TerminalTable* table, const TagList& tags,
+                           int poles, double height);
 };

@@ -1,0 +1,13 @@
+#include "components/Contactors.h"
+
+namespace {
+constexpr auto kTags = &MResource::tagsContactor;
+}
+
+// The contactors, one to four poles.
+namespace recipes {
+constexpr ContactRecipe Contactor1 = poleDevice("Contactor1", 1, CONTACT_TYPE::CONTACTOR, kTags);
+constexpr ContactRecipe Contactor2 = poleDevice("Contactor2", 2, CONTACT_TYPE::CONTACTOR, kTags);
+constexpr ContactRecipe Contactor3 = poleDevice("Contactor3", 3, CONTACT_TYPE::CONTACTOR, kTags);
+constexpr ContactRecipe Contactor4 = poleDevice("Contactor4", 4, CONTACT_TYPE::CONTACTOR, kTags);
+} // namespace recipes

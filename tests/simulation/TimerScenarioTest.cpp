@@ -1,15 +1,11 @@
 #include "support/Circuit.h"
 
 #include "components/BaseCoilDelayed.h"
+#include "components/BaseMotor.h"
 #include "components/BaseDelayContact.h"
-#include "components/Catalogue.h"
 #include "components/TimerCoils.h"
 #include "editor/MCommands.h"
 
-#if __has_include("components/BaseMotor.h")
-#include "components/BaseMotor.h"
-#define RELAYSIM_HAS_MOTORS 1
-#endif
 
 #include <gtest/gtest.h>
 
@@ -197,7 +193,6 @@ TEST(TimerScenarioTest, OnDelayTimerCountsInTheLoopAndTheStopLeavesItIdle)
     EXPECT_FALSE(c.isOn("H1"));
 }
 
-#ifdef RELAYSIM_HAS_MOTORS
 // The star-delta starter: S1 (stop) and S2 (start) with a hold contact feed
 // KM1 and the on-delay timer KT1; KT1's break contact and KM3's interlock
 // feed KM2 (star), KT1's make contact and KM2's interlock feed KM3 (delta).
@@ -257,8 +252,6 @@ const char* const kStarDelta = R"(
 
 TEST(TimerScenarioTest, StarDeltaStarterRunsStarThenDeltaWithOneOpenTick)
 {
-    if (!Catalogue::factory("Motor3ph_6p"))
-        GTEST_SKIP() << "the six-terminal motor is not in the catalogue yet";
     Circuit c(kStarDelta, true);
     auto& timer = c.get<CoilDelayOn>("KT1");
     timer.setDelay(3);
@@ -315,8 +308,6 @@ TEST(TimerScenarioTest, StarDeltaStarterRunsStarThenDeltaWithOneOpenTick)
 
 TEST(TimerScenarioTest, StarDeltaWithoutInterlocksStillNeverShorts)
 {
-    if (!Catalogue::factory("Motor3ph_6p"))
-        GTEST_SKIP() << "the six-terminal motor is not in the catalogue yet";
     // The interlocks bypassed: KM2's poles open in the opening pass of the
     // tick in which KM3's close, so star and delta never overlap.
     Circuit c(kStarDelta, true);
@@ -333,16 +324,5 @@ TEST(TimerScenarioTest, StarDeltaWithoutInterlocksStillNeverShorts)
     EXPECT_TRUE(c.isSimulating());
     EXPECT_EQ(c.shortedAlerts(), 0);
 }
-#else
-TEST(TimerScenarioTest, StarDeltaStarterRunsStarThenDeltaWithOneOpenTick)
-{
-    GTEST_SKIP() << "the six-terminal motor is not in the catalogue yet";
-}
-
-TEST(TimerScenarioTest, StarDeltaWithoutInterlocksStillNeverShorts)
-{
-    GTEST_SKIP() << "the six-terminal motor is not in the catalogue yet";
-}
-#endif
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 TEST(CatalogueTest, EveryNameCreatesItsOwnClass)
@@ -236,12 +238,21 @@ TEST(CatalogueTest, OtherClasses)
         {"Motor1ph", 20, 200, B::NUMBER, "-M", "1", true, false, true, false},
         {"MotorDC", 20, 200, B::NUMBER, "-M", "1", true, false, true, false},
     };
-    // Together with the switching devices, every registered class.
-    ASSERT_EQ(std::size(cases) + std::size(kSwitchingDevices), Catalogue::classNames().size());
+    // Together with the switching devices, every registered class, once.
+    std::set<QString> tabled;
+    for (const Device& d : kSwitchingDevices)
+        tabled.insert(QString::fromLatin1(d.name));
+    for (const Case& c : cases)
+        tabled.insert(QString::fromLatin1(c.name));
+    const std::vector<QString>& names = Catalogue::classNames();
+    EXPECT_EQ(names.size(), 109u);
+    EXPECT_EQ(std::set<QString>(names.begin(), names.end()).size(), names.size()) << "a name registered twice";
+    EXPECT_EQ(tabled, std::set<QString>(names.begin(), names.end()));
     for (const Case& c : cases) {
         CircuitFixture f;
         auto e = Catalogue::create(c.name, f.project.get(), 0, 0);
         ASSERT_TRUE(e) << c.name;
+        EXPECT_EQ(e->className, c.name);
         EXPECT_EQ(e->maxAdd, c.maxAdd) << c.name;
         EXPECT_EQ(e->max, c.max) << c.name;
         EXPECT_EQ(e->buildType, c.buildType) << c.name;

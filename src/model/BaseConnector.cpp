@@ -5,7 +5,7 @@
 #include "simulation/Engine.h"
 
 BaseConnector::BaseConnector(MProject* project, Node* n1, Node* n2)
-    : Selectable(project)
+    : Selectable(project, Texts::None)
     , node1(n1)
     , node2(n2)
 {

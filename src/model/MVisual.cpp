@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
-MVisual::MVisual(MProject* project)
+MVisual::MVisual(MProject* project, Texts texts)
     : mProject(project)
 {
+    if (texts != Texts::None)
+        nsTagNumbet = std::make_shared<MString>();
+    if (texts == Texts::TagAndComment)
+        nsComment = std::make_shared<MString>();
     updateBoundsSize();
 }
 
@@ -153,8 +157,8 @@ void MVisual::setSelected(bool b)
 
 // --- Selectable
 
-Selectable::Selectable(MProject* project)
-    : MVisual(project)
+Selectable::Selectable(MProject* project, Texts texts)
+    : MVisual(project, texts)
 {
     kinds |= kKind;
 }

@@ -25,7 +25,11 @@ class MVisual : public std::enable_shared_from_this<MVisual> {
 public:
     static constexpr std::uint64_t kKind = 0;
 
-    explicit MVisual(MProject* project);
+    // Which text renderings an object keeps: connectors show no text and
+    // terminals no comment, so they do not carry the unused ones.
+    enum class Texts { TagAndComment, TagOnly, None };
+
+    explicit MVisual(MProject* project, Texts texts = Texts::TagAndComment);
     virtual ~MVisual();
     MVisual(const MVisual&) = delete;
     MVisual& operator=(const MVisual&) = delete;
@@ -38,10 +42,8 @@ public:
     MProject* mProject = nullptr;
 
     bool isSelected = false;
-    std::shared_ptr<MString> nsTagNumbet = std::make_shared<MString>();
-    std::shared_ptr<MString> nsComment = std::make_shared<MString>();
-    QTransform transform;
-    QPainterPath pathTag;
+    std::shared_ptr<MString> nsTagNumbet;
+    std::shared_ptr<MString> nsComment;
     bool updateTags = false;
     double gridOffset = gridStep;
     bool isDrawable = true;
@@ -136,7 +138,7 @@ private:
 class Selectable : public MVisual {
 public:
     static constexpr std::uint64_t kKind = Kind::SELECTABLE;
-    explicit Selectable(MProject* project);
+    explicit Selectable(MProject* project, Texts texts = Texts::TagAndComment);
 
     double moveX = 0, moveY = 0;
     double lastX = 0, lastY = 0;

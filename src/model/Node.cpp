@@ -11,7 +11,7 @@
 #include <QPainter>
 
 Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir, std::int64_t id, NATURE n)
-    : MVisual(project)
+    : MVisual(project, Texts::TagOnly)
 {
     kinds |= kKind;
     sizeTag = 18;

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -36,7 +37,8 @@ QPainterPath built(Element& e)
 std::shared_ptr<Element> make(CircuitFixture& f, const QString& name, double x = 90, double y = 150)
 {
     auto e = Catalogue::create(name, f.project.get(), x, y);
-    EXPECT_TRUE(e) << name.toStdString();
+    if (!e)
+        throw std::runtime_error("no class named " + name.toStdString());
     // Drawing places the bounds; the origin is read from them.
     e->updateBoundsOrigin();
     return f.adopt(e);

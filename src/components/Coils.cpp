@@ -2,10 +2,25 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
 #include "simulation/Engine.h"
 
 namespace {
 ElementsSetup* setupOf(const Element& e) { return e.mProject ? e.mProject->elementsSetup.get() : nullptr; }
+
+using CoilSymbol = QPainterPath (*)(const Element&, MGraphics*, double, double);
+
+// The symbol from the top centre of the frame into the renderer's scratch
+// path; the energised body goes straight into the live layer.
+void buildCoilSymbol(Element& coil, CoilSymbol symbol)
+{
+    MGraphics* g = coil.graphics();
+    if (!g)
+        return;
+    const QPointF o = coil.symbolOrigin();
+    g->MPath = symbol(coil, g, o.x(), o.y());
+}
 const QString A1 = QStringLiteral("A1");
 const QString A2 = QStringLiteral("A2");
 }
@@ -22,8 +37,7 @@ void CoilK::setupShape()
         s->setupTwoTerminalLoad(this, QStringLiteral("-K"), BUILD_TYPE::NUMBER, A1, A2);
 }
 
-// Symbol drawing comes with the symbol library.
-void CoilK::buildPath(QPainter*) {}
+void CoilK::buildPath(QPainter*) { buildCoilSymbol(*this, MGraphicsElements::pathCoil); }
 
 CoilKM::CoilKM(MProject* project, double x, double y)
     : BaseCoil(project, x, y)
@@ -39,8 +53,7 @@ void CoilKM::setupShape()
         s->setupTwoTerminalLoad(this, QStringLiteral("-KM"), BUILD_TYPE::NUMBER, A1, A2);
 }
 
-// Symbol drawing comes with the symbol library.
-void CoilKM::buildPath(QPainter*) {}
+void CoilKM::buildPath(QPainter*) { buildCoilSymbol(*this, MGraphicsElements::pathCoil); }
 
 SolenoidCoil::SolenoidCoil(MProject* project, double x, double y)
     : BaseCoil(project, x, y)
@@ -61,8 +74,7 @@ void SolenoidCoil::setupShape()
     tag270Y -= 10;
 }
 
-// Symbol drawing comes with the symbol library.
-void SolenoidCoil::buildPath(QPainter*) {}
+void SolenoidCoil::buildPath(QPainter*) { buildCoilSymbol(*this, MGraphicsElements::pathSolenoidCoil); }
 
 CoilImpulse::CoilImpulse(MProject* project, double x, double y)
     : BaseCoil(project, x, y)
@@ -98,8 +110,7 @@ void CoilImpulse::resetState()
     isReady = true;
 }
 
-// Symbol drawing comes with the symbol library.
-void CoilImpulse::buildPath(QPainter*) {}
+void CoilImpulse::buildPath(QPainter*) { buildCoilSymbol(*this, MGraphicsElements::pathCoilImpulse); }
 
 PhaseFailure::PhaseFailure(MProject* project, double x, double y)
     : BaseCoil(project, x, y)
@@ -122,5 +133,11 @@ void PhaseFailure::updateLoad()
         e->evaluatePhaseFailure(*this);
 }
 
-// Symbol drawing comes with the symbol library.
-void PhaseFailure::buildPath(QPainter*) {}
+void PhaseFailure::buildPath(QPainter*)
+{
+    MGraphics* g = graphics();
+    if (!g)
+        return;
+    const QPointF o = symbolOrigin();
+    g->MPath = MGraphicsElements::pathPhaseFailure(*this, g, isFoul, o.x(), o.y());
+}

@@ -2,6 +2,8 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
 #include "simulation/Engine.h"
 
 namespace {
@@ -75,5 +77,12 @@ void Generator3::setOn(bool on)
     nodeList[3]->setValue(VALUE::N);
 }
 
-// Symbol drawing comes with the symbol library.
-void Generator3::buildPath(QPainter*) {}
+// Its disc goes into the live layer while it runs.
+void Generator3::buildPath(QPainter*)
+{
+    MGraphics* g = graphics();
+    if (!g)
+        return;
+    const QPointF o = symbolOrigin();
+    g->MPath = MGraphicsElements::pathGenerator3(*this, g, o.x(), o.y());
+}

@@ -2,9 +2,38 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
+
+#include <initializer_list>
 
 namespace {
 ElementsSetup* setupOf(const Element& e) { return e.mProject ? e.mProject->elementsSetup.get() : nullptr; }
+
+using Polyline = std::initializer_list<QPointF>;
+
+// A junction draws its own lines from the symbol origin, each polyline a
+// figure of its own. They run 5 units past the terminal points, so that
+// they meet the terminal squares.
+void buildLines(Element& j, std::initializer_list<Polyline> lines)
+{
+    MGraphics* g = j.graphics();
+    if (!g)
+        return;
+    const QPointF o = j.symbolOrigin();
+    QPainterPath path;
+    for (const Polyline& line : lines) {
+        bool first = true;
+        for (const QPointF& p : line) {
+            if (first)
+                path.moveTo(o + p);
+            else
+                path.lineTo(o + p);
+            first = false;
+        }
+    }
+    g->MPath = path;
+}
 }
 
 Junction::Junction(MProject* project, double x, double y)
@@ -19,8 +48,7 @@ void Junction::setupShape()
         s->setupJunction(this);
 }
 
-// Symbol drawing comes with the symbol library.
-void Junction::buildPath(QPainter*) {}
+void Junction::buildPath(QPainter*) { buildLines(*this, {{{0, -5}, {0, 125}}}); }
 
 Junction90::Junction90(MProject* project, double x, double y)
     : BaseJunction(project, x, y)
@@ -34,8 +62,7 @@ void Junction90::setupShape()
         s->setupJunction90(this);
 }
 
-// Symbol drawing comes with the symbol library.
-void Junction90::buildPath(QPainter*) {}
+void Junction90::buildPath(QPainter*) { buildLines(*this, {{{0, -5}, {0, 60}, {65, 60}}}); }
 
 Junction3::Junction3(MProject* project, double x, double y)
     : BaseJunction(project, x, y)
@@ -49,8 +76,7 @@ void Junction3::setupShape()
         s->setupJunction3(this);
 }
 
-// Symbol drawing comes with the symbol library.
-void Junction3::buildPath(QPainter*) {}
+void Junction3::buildPath(QPainter*) { buildLines(*this, {{{0, -5}, {0, 125}}, {{0, 60}, {65, 60}}}); }
 
 Junction4::Junction4(MProject* project, double x, double y)
     : BaseJunction(project, x, y)
@@ -64,8 +90,7 @@ void Junction4::setupShape()
         s->setupJunction4(this);
 }
 
-// Symbol drawing comes with the symbol library.
-void Junction4::buildPath(QPainter*) {}
+void Junction4::buildPath(QPainter*) { buildLines(*this, {{{0, -5}, {0, 125}}, {{-65, 60}, {65, 60}}}); }
 
 Diode::Diode(MProject* project, double x, double y)
     : BaseJunction(project, x, y)
@@ -83,5 +108,10 @@ void Diode::setupShape()
     isJunction = false;
 }
 
-// Symbol drawing comes with the symbol library.
-void Diode::buildPath(QPainter*) {}
+void Diode::buildPath(QPainter*)
+{
+    if (MGraphics* g = graphics()) {
+        const QPointF o = symbolOrigin();
+        g->MPath = MGraphicsElements::pathDiode(o.x(), o.y());
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
 #include "simulation/Engine.h"
 #include "simulation/SimulationClock.h"
 
@@ -22,6 +24,19 @@ void setupSounderShape(Element& e)
     if (ElementsSetup* s = setupOf(e))
         s->setupSounder(&e, kTag, BUILD_TYPE::NUMBER, X1, X2);
 }
+
+using Symbol = QPainterPath (*)(const Element&, MGraphics*, double, double);
+
+// The symbol from the symbol origin into the renderer's scratch path; a lit
+// lamp's disc or a sounding shape goes straight into its live layer.
+void buildSymbol(Element& e, Symbol symbol)
+{
+    MGraphics* g = e.graphics();
+    if (!g)
+        return;
+    const QPointF o = e.symbolOrigin();
+    g->MPath = symbol(e, g, o.x(), o.y());
+}
 } // namespace
 
 Lamp::Lamp(MProject* project, double x, double y)
@@ -32,8 +47,7 @@ Lamp::Lamp(MProject* project, double x, double y)
 
 void Lamp::setupShape() { setupLampShape(*this); }
 
-// Symbol drawing comes with the symbol library.
-void Lamp::buildPath(QPainter*) {}
+void Lamp::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathLamp); }
 
 FlashingLamp::FlashingLamp(MProject* project, double x, double y)
     : BaseLamp(project, x, y)
@@ -82,8 +96,7 @@ void FlashingLamp::resetState()
     isFlashOn = false;
 }
 
-// Symbol drawing comes with the symbol library.
-void FlashingLamp::buildPath(QPainter*) {}
+void FlashingLamp::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathFlashingLamp); }
 
 Horn::Horn(MProject* project, double x, double y)
     : BaseLamp(project, x, y)
@@ -104,8 +117,7 @@ Ring::Ring(MProject* project, double x, double y)
 
 void Ring::setupShape() { setupSounderShape(*this); }
 
-// Symbol drawing comes with the symbol library.
-void Ring::buildPath(QPainter*) {}
+void Ring::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathRing); }
 
 Siren::Siren(MProject* project, double x, double y)
     : BaseLamp(project, x, y)
@@ -115,8 +127,7 @@ Siren::Siren(MProject* project, double x, double y)
 
 void Siren::setupShape() { setupSounderShape(*this); }
 
-// Symbol drawing comes with the symbol library.
-void Siren::buildPath(QPainter*) {}
+void Siren::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathSiren); }
 
 Buzzer::Buzzer(MProject* project, double x, double y)
     : BaseLamp(project, x, y)
@@ -126,5 +137,4 @@ Buzzer::Buzzer(MProject* project, double x, double y)
 
 void Buzzer::setupShape() { setupSounderShape(*this); }
 
-// Symbol drawing comes with the symbol library.
-void Buzzer::buildPath(QPainter*) {}
+void Buzzer::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathBuzzer); }

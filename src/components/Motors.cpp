@@ -2,6 +2,8 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
 #include "simulation/Engine.h"
 
 namespace {
@@ -18,6 +20,30 @@ Engine::Phases valuesFrom(const Element& e, std::size_t first)
 Engine* evaluator(const Element& e, std::size_t terminals)
 {
     return e.nodeList.size() >= terminals ? e.engine() : nullptr;
+}
+
+namespace G = MGraphicsElements;
+
+// The symbol from the symbol origin into the renderer's scratch path; the
+// builder adds the running disc, the rotation arrow with its mode glyph and
+// the fault straight into the live layers.
+template <class Build>
+void buildMotorSymbol(BaseMotor& m, Build build)
+{
+    MGraphics* g = m.graphics();
+    if (!g)
+        return;
+    const QPointF o = m.symbolOrigin();
+    g->MPath = build(g, o.x(), o.y());
+}
+
+// The six-terminal symbol, shared by the star/delta, Dahlander and
+// two-speed motors.
+void buildSixTerminalSymbol(BaseMotor& m)
+{
+    buildMotorSymbol(m, [&m](MGraphics* g, double x, double y) {
+        return G::pathMotor3ph_6p(m, g, m.isToLeft, m.motorRunning, m.isFoul, x, y);
+    });
 }
 
 } // namespace
@@ -40,8 +66,12 @@ void MotorDC::updateLoad()
         e->evaluateMotorDC(*this, nodeList[0]->value, nodeList[1]->value);
 }
 
-// Symbol drawing comes with the symbol library.
-void MotorDC::buildPath(QPainter*) {}
+void MotorDC::buildPath(QPainter*)
+{
+    buildMotorSymbol(*this, [this](MGraphics* g, double x, double y) {
+        return G::pathMotorDC(*this, g, isToLeft, motorRunning, x, y);
+    });
+}
 
 Motor1ph::Motor1ph(MProject* project, double x, double y)
     : BaseMotor(project, x, y)
@@ -61,8 +91,12 @@ void Motor1ph::updateLoad()
         e->evaluateMotor1ph(*this, nodeList[0]->value, nodeList[1]->value);
 }
 
-// Symbol drawing comes with the symbol library.
-void Motor1ph::buildPath(QPainter*) {}
+void Motor1ph::buildPath(QPainter*)
+{
+    buildMotorSymbol(*this, [this](MGraphics* g, double x, double y) {
+        return G::pathMotor1ph(*this, g, isToLeft, motorRunning, x, y);
+    });
+}
 
 Motor3ph::Motor3ph(MProject* project, double x, double y)
     : BaseMotor(project, x, y)
@@ -83,8 +117,12 @@ void Motor3ph::updateLoad()
         e->evaluateMotor3ph(*this, valuesFrom(*this, 0));
 }
 
-// Symbol drawing comes with the symbol library.
-void Motor3ph::buildPath(QPainter*) {}
+void Motor3ph::buildPath(QPainter*)
+{
+    buildMotorSymbol(*this, [this](MGraphics* g, double x, double y) {
+        return G::pathMotor3ph(*this, g, isToLeft, motorRunning, isFoul, x, y);
+    });
+}
 
 Motor3ph_6p::Motor3ph_6p(MProject* project, double x, double y)
     : BaseMotor(project, x, y)
@@ -104,8 +142,7 @@ void Motor3ph_6p::updateLoad()
         e->evaluateMotorStarDelta(*this, valuesFrom(*this, 0), valuesFrom(*this, 3));
 }
 
-// Symbol drawing comes with the symbol library.
-void Motor3ph_6p::buildPath(QPainter*) {}
+void Motor3ph_6p::buildPath(QPainter*) { buildSixTerminalSymbol(*this); }
 
 Motor3phDhalander::Motor3phDhalander(MProject* project, double x, double y)
     : BaseMotor(project, x, y)
@@ -126,8 +163,7 @@ void Motor3phDhalander::updateLoad()
         e->evaluateMotorDhalander(*this, valuesFrom(*this, 0), valuesFrom(*this, 3));
 }
 
-// Symbol drawing comes with the symbol library (the six-terminal symbol).
-void Motor3phDhalander::buildPath(QPainter*) {}
+void Motor3phDhalander::buildPath(QPainter*) { buildSixTerminalSymbol(*this); }
 
 Motor3phTwoSpeed::Motor3phTwoSpeed(MProject* project, double x, double y)
     : BaseMotor(project, x, y)
@@ -148,5 +184,4 @@ void Motor3phTwoSpeed::updateLoad()
         e->evaluateMotorTwoSpeed(*this, valuesFrom(*this, 0), valuesFrom(*this, 3));
 }
 
-// Symbol drawing comes with the symbol library (the six-terminal symbol).
-void Motor3phTwoSpeed::buildPath(QPainter*) {}
+void Motor3phTwoSpeed::buildPath(QPainter*) { buildSixTerminalSymbol(*this); }

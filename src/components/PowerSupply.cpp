@@ -2,6 +2,8 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
 #include "simulation/Engine.h"
 
 namespace {
@@ -64,5 +66,12 @@ void PowerSupply::clearValues()
     isOn = false;
 }
 
-// Symbol drawing comes with the symbol library.
-void PowerSupply::buildPath(QPainter*) {}
+// The symbol shows no state.
+void PowerSupply::buildPath(QPainter*)
+{
+    MGraphics* g = graphics();
+    if (!g)
+        return;
+    const QPointF o = symbolOrigin();
+    g->MPath = MGraphicsElements::pathPowerSupply(o.x(), o.y());
+}

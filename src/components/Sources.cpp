@@ -2,11 +2,24 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
+#include "render/MGraphics.h"
+#include "render/MGraphicsElements.h"
 
 namespace {
 ElementsSetup* setupOf(const Element& e) { return e.mProject ? e.mProject->elementsSetup.get() : nullptr; }
 constexpr double kLabelSize = 24;
+
+// A symbol of the library drawn from the symbol origin into the renderer's
+// scratch path; supplies have no live state.
+void buildSymbol(Element& e, QPainterPath (*symbol)(double, double))
+{
+    MGraphics* g = e.graphics();
+    if (!g)
+        return;
+    const QPointF o = e.symbolOrigin();
+    g->MPath = symbol(o.x(), o.y());
 }
+} // namespace
 
 SingleSource::SingleSource(MProject* project, double x, double y, const char* name, const char* label, VALUE value)
     : MSource(project, x, y)
@@ -22,8 +35,19 @@ void SingleSource::setupShape()
         s->setupSingleSource(this, m_label, m_value, kLabelSize);
 }
 
-// Symbol drawing comes with the symbol library.
-void SingleSource::buildPath(QPainter*) {}
+// A lead and a circle, in which the inside label names the supply.
+void SingleSource::buildPath(QPainter*)
+{
+    MGraphics* g = graphics();
+    if (!g)
+        return;
+    const QPointF o = symbolOrigin();
+    QPainterPath path;
+    path.moveTo(o);
+    path.lineTo(o + QPointF(0, 80));
+    path.addEllipse(QRectF(o.x() - 20, o.y() + 80, 40, 40));
+    g->MPath = path;
+}
 
 SourceL1::SourceL1(MProject* project, double x, double y)
     : SingleSource(project, x, y, "SourceL1", "L1", VALUE::L1)
@@ -72,8 +96,7 @@ void SourceGND::setupShape()
         s->setupGroundSource(this, VALUE::PE);
 }
 
-// Symbol drawing comes with the symbol library.
-void SourceGND::buildPath(QPainter*) {}
+void SourceGND::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathGround); }
 
 SourceL1L2L3::SourceL1L2L3(MProject* project, double x, double y)
     : MSource(project, x, y)
@@ -87,8 +110,7 @@ void SourceL1L2L3::setupShape()
         s->setupThreePhaseSource(this);
 }
 
-// Symbol drawing comes with the symbol library.
-void SourceL1L2L3::buildPath(QPainter*) {}
+void SourceL1L2L3::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathSourceL1L2L3); }
 
 SourceL1L2L3N::SourceL1L2L3N(MProject* project, double x, double y)
     : MSource(project, x, y)
@@ -102,8 +124,7 @@ void SourceL1L2L3N::setupShape()
         s->setupThreePhaseNSource(this);
 }
 
-// Symbol drawing comes with the symbol library.
-void SourceL1L2L3N::buildPath(QPainter*) {}
+void SourceL1L2L3N::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathSourceL1L2L3N); }
 
 Battery::Battery(MProject* project, double x, double y)
     : MSource(project, x, y)
@@ -133,5 +154,4 @@ void Battery::setupShape()
     }
 }
 
-// Symbol drawing comes with the symbol library.
-void Battery::buildPath(QPainter*) {}
+void Battery::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathBattery); }

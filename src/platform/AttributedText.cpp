@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -18,6 +19,43 @@ bool usableSize(double pixelSize)
 }
 
 } // namespace
+
+struct AttributedText::Layout {
+    // The key: what the rest is derived from.
+    QString text;
+    double pixelSize = 0;
+    bool bold = false;
+
+    QFont font;
+    double scale = 1; // pixelSize / font.pixelSize(): the fraction the font's whole size leaves
+    double width = 0; // advance, in the font's own units
+    double ascent = 0;
+    double descent = 0;
+    // Glyph outlines at the origin, in the font's own units; made on the
+    // first stroked drawing. Layouts may be shared between copies of a
+    // text: they are filled in, never changed.
+    mutable std::optional<QPainterPath> outline;
+};
+
+const AttributedText::Layout& AttributedText::layout() const
+{
+    // Compared exactly: any change of the key makes a new layout, and a
+    // layout shared with a copy is never changed.
+    if (layout_ && layout_->text == text && layout_->pixelSize == pixelSize && layout_->bold == bold)
+        return *layout_;
+    auto l = std::make_shared<Layout>();
+    l->text = text;
+    l->pixelSize = pixelSize;
+    l->bold = bold;
+    l->font = font();
+    const QFontMetricsF metrics(l->font);
+    l->scale = pixelSize / l->font.pixelSize();
+    l->width = metrics.horizontalAdvance(text);
+    l->ascent = metrics.ascent();
+    l->descent = metrics.descent();
+    layout_ = std::move(l);
+    return *layout_;
+}
 
 QFont AttributedText::font() const
 {
@@ -31,30 +69,23 @@ QFont AttributedText::font() const
     return f;
 }
 
-double AttributedText::fontScale() const
-{
-    return pixelSize / font().pixelSize();
-}
-
 QSizeF AttributedText::size() const
 {
     if (text.isEmpty() || !usableSize(pixelSize))
         return QSizeF();
-    const QFontMetricsF metrics(font());
-    const double s = fontScale();
-    return QSizeF(metrics.horizontalAdvance(text) * s, (metrics.ascent() + metrics.descent()) * s);
+    const Layout& l = layout();
+    return QSizeF(l.width * l.scale, (l.ascent + l.descent) * l.scale);
 }
 
 void AttributedText::draw(QPainter& p, const QRectF& rect) const
 {
     if (text.isEmpty() || !usableSize(pixelSize))
         return;
-    const QFont f = font();
-    const QFontMetricsF metrics(f);
-    const double s = fontScale();
-    const double width = metrics.horizontalAdvance(text) * s;
+    const Layout& l = layout();
+    const double s = l.scale;
+    const double width = l.width * s;
     const double left = centred ? rect.left() + (rect.width() - width) / 2 : rect.left();
-    const double baseline = rect.top() + metrics.ascent() * s;
+    const double baseline = rect.top() + l.ascent * s;
 
     p.save();
     // Lay out in the font's own units and scale the remaining fraction of
@@ -63,14 +94,18 @@ void AttributedText::draw(QPainter& p, const QRectF& rect) const
     p.scale(s, s);
     const QColor colour = color.toQColor();
     if (strokeWidth == 0) {
-        p.setFont(f);
+        p.setFont(l.font);
         p.setPen(colour);
         p.drawText(QPointF(0, 0), text);
     } else {
-        // Glyph outlines from addText already point down the y axis.
-        QPainterPath outline;
-        outline.setFillRule(Qt::WindingFill);
-        outline.addText(QPointF(0, 0), f, text);
+        if (!l.outline) {
+            // Glyph outlines from addText already point down the y axis.
+            QPainterPath glyphs;
+            glyphs.setFillRule(Qt::WindingFill);
+            glyphs.addText(QPointF(0, 0), l.font, text);
+            l.outline = glyphs;
+        }
+        const QPainterPath& outline = *l.outline;
         if (strokeWidth < 0)
             p.fillPath(outline, colour);
         // In the scaled font units: |w| % of pixelSize in world units.

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 namespace platform {
@@ -41,7 +43,13 @@ struct AttributedText {
     void draw(QPainter& p, const QRectF& rect) const;
 
 private:
-    double fontScale() const; // pixelSize / font().pixelSize()
+    // What measuring and drawing derive from the text, size and weight:
+    // the font, its metrics and the glyph outlines. Every visible text is
+    // drawn on every frame, and building glyph outlines is far dearer than
+    // the drawing, so they are kept until one of the three changes.
+    struct Layout;
+    mutable std::shared_ptr<Layout> layout_;
+    const Layout& layout() const;
 };
 
 } // namespace platform

@@ -33,35 +33,130 @@ QPen layerPen(const RGBA& color, double width)
     return pen;
 }
 
-// Filled layers use the non-zero winding rule, so overlapping shapes of one
-// layer never punch holes into each other.
-void fillLayer(QPainter& context, const QPainterPath& path, const RGBA& color)
+// What the painter's device can show, in the painter's user coordinates,
+// grown by two device pixels for antialiasing. Null (nothing is left out)
+// without a device or an invertible transform. The device's size may count
+// pixels rather than logical units, which only makes the area larger.
+QRectF deviceArea(const QPainter& context)
 {
-    if (path.isEmpty())
-        return;
-    if (path.fillRule() == Qt::WindingFill) {
-        context.fillPath(path, color.toQColor());
-        return;
-    }
-    QPainterPath winding = path;
-    winding.setFillRule(Qt::WindingFill);
-    context.fillPath(winding, color.toQColor());
+    const QPaintDevice* device = context.device();
+    if (!device || device->width() <= 0 || device->height() <= 0)
+        return {};
+    bool invertible = false;
+    const QTransform toUser = context.combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return {};
+    return toUser.mapRect(QRectF(-2, -2, device->width() + 4.0, device->height() + 4.0));
 }
 
-void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color, double width)
+// The figures of a layer that can paint on the device. Qt strokes and
+// rasterises every figure of a path, however far outside the device it
+// lies; a layer that reaches beyond the area keeps only the figures whose
+// box, grown by how far their paint reaches, meets it. A figure left out
+// would not have changed a pixel, so the picture stays the same.
+QPainterPath figuresReaching(const QPainterPath& path, const QRectF& area, double reach)
+{
+    if (!area.isValid())
+        return path;
+    const QRectF grown = area.adjusted(-reach, -reach, reach, reach);
+    // Boxes of lone lines are empty: compare edges, not QRectF::intersects.
+    const auto meets = [&grown](double left, double top, double right, double bottom) {
+        return left <= grown.right() && right >= grown.left() && top <= grown.bottom() && bottom >= grown.top();
+    };
+    const QRectF all = path.controlPointRect();
+    if (all.left() >= grown.left() && all.right() <= grown.right() && all.top() >= grown.top()
+        && all.bottom() <= grown.bottom())
+        return path;
+    QPainterPath kept;
+    kept.setFillRule(path.fillRule());
+    if (!meets(all.left(), all.top(), all.right(), all.bottom()))
+        return kept;
+    const int count = path.elementCount();
+    int start = 0;
+    while (start < count) {
+        int end = start + 1;
+        while (end < count && !path.elementAt(end).isMoveTo())
+            ++end;
+        double left = path.elementAt(start).x, right = left;
+        double top = path.elementAt(start).y, bottom = top;
+        for (int i = start + 1; i < end; ++i) {
+            const QPainterPath::Element& e = path.elementAt(i);
+            left = std::min(left, e.x);
+            right = std::max(right, e.x);
+            top = std::min(top, e.y);
+            bottom = std::max(bottom, e.y);
+        }
+        if (meets(left, top, right, bottom)) {
+            for (int i = start; i < end; ++i) {
+                const QPainterPath::Element& e = path.elementAt(i);
+                if (e.isMoveTo()) {
+                    kept.moveTo(e);
+                } else if (e.isLineTo()) {
+                    kept.lineTo(e);
+                } else if (e.isCurveTo() && i + 2 < end) {
+                    kept.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+                    i += 2;
+                }
+            }
+        }
+        start = end;
+    }
+    return kept;
+}
+
+// Filled layers use the non-zero winding rule, so overlapping shapes of one
+// layer never punch holes into each other.
+void fillLayer(QPainter& context, const QPainterPath& path, const RGBA& color, const QRectF& area)
 {
     if (path.isEmpty())
         return;
-    context.strokePath(path, layerPen(color, width));
+    QPainterPath visible = figuresReaching(path, area, 0);
+    if (visible.isEmpty())
+        return;
+    visible.setFillRule(Qt::WindingFill);
+    context.fillPath(visible, color.toQColor());
+}
+
+void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color, double width, const QRectF& area)
+{
+    if (path.isEmpty())
+        return;
+    const QPen pen = layerPen(color, width);
+    // A mitred corner reaches at most the miter limit times half the width.
+    const QPainterPath visible = figuresReaching(path, area, width / 2 * std::max(1.0, pen.miterLimit()));
+    if (visible.isEmpty())
+        return;
+    context.strokePath(visible, pen);
 }
 
 using RectOf = QRectF (*)(const MString&);
 
+// Whether a text drawn in rect, turned about the anchor when `turned`, can
+// paint on the area. Glyphs and their stroke may reach past the measured
+// box: a whole font size of margin covers them.
+bool textReaches(const MString& s, const QRectF& rect, bool turned, const QRectF& area)
+{
+    if (!area.isValid())
+        return true;
+    QRectF box = rect;
+    if (turned)
+        box = QTransform().translate(s.x, s.y).rotate(270).translate(-s.x, -s.y).mapRect(rect);
+    const double margin = std::isfinite(s.nsString.pixelSize) ? std::abs(s.nsString.pixelSize) : 0;
+    box.adjust(-margin, -margin, margin, margin);
+    return box.left() <= area.right() && box.right() >= area.left() && box.top() <= area.bottom()
+        && box.bottom() >= area.top();
+}
+
 void drawUpright(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
 {
-    for (const MString* s : queue)
-        if (s)
-            s->nsString.draw(context, rectOf(*s));
+    const QRectF area = deviceArea(context);
+    for (const MString* s : queue) {
+        if (!s)
+            continue;
+        const QRectF rect = rectOf(*s);
+        if (textReaches(*s, rect, false, area))
+            s->nsString.draw(context, rect);
+    }
     queue.clear();
 }
 
@@ -69,14 +164,18 @@ void drawUpright(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
 // reads from bottom to top.
 void drawTurned(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
 {
+    const QRectF area = deviceArea(context);
     for (const MString* s : queue) {
         if (!s)
+            continue;
+        const QRectF rect = rectOf(*s);
+        if (!textReaches(*s, rect, true, area))
             continue;
         context.save();
         context.translate(s->x, s->y);
         context.rotate(270);
         context.translate(-s->x, -s->y);
-        s->nsString.draw(context, rectOf(*s));
+        s->nsString.draw(context, rect);
         context.restore();
     }
     queue.clear();
@@ -180,10 +279,11 @@ void MGraphics::drawFrame(QPainter& context)
             v->drawInContext(&context, visible);
 
     drawSimulationOverlays(context);
-    fillLayer(context, pathNodeGlobal, MColors::colorElement);
-    strokeLayer(context, pathGlobal, MColors::colorElement, 3 * lineWidth());
+    const QRectF area = deviceArea(context);
+    fillLayer(context, pathNodeGlobal, MColors::colorElement, area);
+    strokeLayer(context, pathGlobal, MColors::colorElement, 3 * lineWidth(), area);
     drawUpright(context, allLabelInside, tagRect);
-    strokeLayer(context, PathRotation, MColors::colorRotation, 9);
+    strokeLayer(context, PathRotation, MColors::colorRotation, 9, area);
     drawUpright(context, allTags0, tagRect);
     drawTags90(context);
     drawUpright(context, allNodeTags, tagRect);
@@ -192,8 +292,8 @@ void MGraphics::drawFrame(QPainter& context)
     drawUpright(context, allText0, commentRect);
     drawText90(context);
     // The selection goes over everything, texts included.
-    fillLayer(context, pathNodeSelected, MColors::colorSelected);
-    strokeLayer(context, pathSelected, MColors::colorSelected, 5 * lineWidth());
+    fillLayer(context, pathNodeSelected, MColors::colorSelected, area);
+    strokeLayer(context, pathSelected, MColors::colorSelected, 5 * lineWidth(), area);
     context.restore();
 }
 
@@ -201,19 +301,20 @@ void MGraphics::drawSimulationOverlays(QPainter& context)
 {
     if (!mProject || !mProject->engine || !mProject->engine->IsSimulating)
         return;
-    fillLayer(context, PathFoul, MColors::colorFoul);
-    fillLayer(context, PathCoilOn, MColors::colorCoilOn);
-    fillLayer(context, PathSpeed1, MColors::colorSpeed1);
+    const QRectF area = deviceArea(context);
+    fillLayer(context, PathFoul, MColors::colorFoul, area);
+    fillLayer(context, PathCoilOn, MColors::colorCoilOn, area);
+    fillLayer(context, PathSpeed1, MColors::colorSpeed1, area);
     for (std::size_t i = 0; i < pathColors.size(); ++i)
-        fillLayer(context, pathColors[i], MColors::lampColors[i]);
+        fillLayer(context, pathColors[i], MColors::lampColors[i], area);
     const double w = lineWidth();
-    strokeLayer(context, PathN, MColors::colorN, 5 * w);
-    strokeLayer(context, PathL1, MColors::colorL1, 5 * w);
-    strokeLayer(context, PathL2, MColors::colorL2, 5 * w);
-    strokeLayer(context, PathL3, MColors::colorL3, 5 * w);
-    strokeLayer(context, PathPlus, MColors::colorPlus, 4 * w);
-    strokeLayer(context, PathNegative, MColors::colorNegative, 4 * w);
-    strokeLayer(context, PathPE, MColors::colorPE, 5 * w);
+    strokeLayer(context, PathN, MColors::colorN, 5 * w, area);
+    strokeLayer(context, PathL1, MColors::colorL1, 5 * w, area);
+    strokeLayer(context, PathL2, MColors::colorL2, 5 * w, area);
+    strokeLayer(context, PathL3, MColors::colorL3, 5 * w, area);
+    strokeLayer(context, PathPlus, MColors::colorPlus, 4 * w, area);
+    strokeLayer(context, PathNegative, MColors::colorNegative, 4 * w, area);
+    strokeLayer(context, PathPE, MColors::colorPE, 5 * w, area);
 }
 
 void MGraphics::drawTags90(QPainter& context) { drawTurned(context, allTags90, tagRect); }

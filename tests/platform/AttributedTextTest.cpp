@@ -54,6 +54,45 @@ TEST(AttributedText, FractionalSizesMeasureAtThatSize)
     EXPECT_LT(whole.size().height(), 28 * 1.6);
 }
 
+TEST(AttributedText, MeasuresAgainWhenTextSizeOrWeightChange)
+{
+    // Kept measures must follow every change of what they come from, also
+    // in a copy that shares them.
+    AttributedText t = textOf(QStringLiteral("K"));
+    const QSizeF k = t.size();
+    const AttributedText copy = t;
+    t.text = QStringLiteral("K1K");
+    EXPECT_EQ(t.size(), textOf(QStringLiteral("K1K")).size());
+    EXPECT_EQ(copy.size(), k);
+    t.pixelSize = 56;
+    EXPECT_EQ(t.size(), textOf(QStringLiteral("K1K"), 56).size());
+    t.bold = false;
+    AttributedText regular = textOf(QStringLiteral("K1K"), 56);
+    regular.bold = false;
+    EXPECT_EQ(t.size(), regular.size());
+    EXPECT_NE(t.size(), textOf(QStringLiteral("K1K"), 56).size());
+    t.pixelSize = 0;
+    EXPECT_EQ(t.size(), QSizeF());
+}
+
+TEST(AttributedText, DrawsTheTextItHoldsNowAfterAChange)
+{
+    // Stroked texts draw kept glyph outlines: a changed text draws its own.
+    const auto painted = [](const AttributedText& t) {
+        QImage image(300, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        t.draw(painter, QRectF(10, 10, 280, t.size().height()));
+        painter.end();
+        return image;
+    };
+    AttributedText t = textOf(QStringLiteral("I"), 40, -5);
+    const QImage narrow = painted(t);
+    t.text = QStringLiteral("WWW");
+    EXPECT_EQ(painted(t), painted(textOf(QStringLiteral("WWW"), 40, -5)));
+    EXPECT_NE(painted(t), narrow);
+}
+
 // The bounding box of the painted (non-transparent) pixels.
 QRect paintedBox(const QImage& image)
 {

@@ -280,6 +280,127 @@ TEST(MGraphicsTest, CaptureFrameIsSevenViewPointsWide)
     EXPECT_EQ(c.devicePath.boundingRect(), QRectF(10, 20, 300, 200));
 }
 
+// Writes the given figures into the normal layer, squares into the terminal
+// layer and texts into a queue, as objects would.
+struct FigureWriter : MVisual {
+    using MVisual::MVisual;
+    QPainterPath strokes;
+    QPainterPath squares;
+    std::vector<MString> texts;
+    void drawInContext(QPainter*, const QRectF&) override
+    {
+        graphics()->pathGlobal.addPath(strokes);
+        graphics()->pathNodeGlobal.addPath(squares);
+        for (MString& t : texts)
+            graphics()->allTags0.push_back(&t);
+    }
+};
+
+// Qt strokes and fills every figure of a layer, also those far outside the
+// device; the renderer leaves out the figures that cannot paint on it.
+TEST(MGraphicsTest, FiguresThatCannotReachTheDeviceAreLeftOut)
+{
+    ProjectFixture f;
+    f.project->manager->matrix = QTransform();
+    f.project->manager->bounds = QRectF(-10000, -10000, 20000, 20000);
+    auto writer = std::make_shared<FigureWriter>(f.project.get());
+    QPainterPath& p = writer->strokes;
+    p.addRect(10, 10, 20, 20);                          // inside
+    p.moveTo(190, 100);                                 // across the right edge
+    p.lineTo(300, 100);
+    p.moveTo(230, 60);                                  // outside, but its mitre reaches in
+    p.lineTo(210, 70);
+    p.lineTo(230, 80);
+    p.moveTo(220, 150);                                 // outside, a plain line
+    p.lineTo(240, 150);
+    p.moveTo(5000, 5000);                               // far away
+    p.lineTo(5100, 5000);
+    writer->squares.addRect(50, 50, 10, 10);
+    writer->squares.addRect(4000, 50, 10, 10);
+    for (const QPointF& at : {QPointF(100, 30), QPointF(205, 30), QPointF(3000, 30)}) {
+        MString t;
+        t.nsString.text = QStringLiteral("-K1");
+        t.nsString.pixelSize = 20;
+        t.x = at.x();
+        t.y = at.y();
+        writer->texts.push_back(t);
+    }
+    f.project->mVisuals.push_back(writer);
+
+    RecordingPaintDevice device(200, 200);
+    QPainter painter(&device);
+    f.project->mGraphics->drawFrame(painter);
+    painter.end();
+    std::vector<QRectF> figures;
+    int texts = 0;
+    QRectF filled;
+    for (const PaintCall& c : device.calls()) {
+        if (c.kind == PaintCall::Kind::Text)
+            ++texts;
+        if (c.kind == PaintCall::Kind::Fill)
+            filled = c.path.controlPointRect();
+        if (c.kind != PaintCall::Kind::Stroke)
+            continue;
+        for (const QPolygonF& figure : c.path.toSubpathPolygons())
+            figures.push_back(figure.boundingRect());
+    }
+    const std::vector<QRectF> expected = {QRectF(10, 10, 20, 20), QRectF(190, 100, 110, 0), QRectF(210, 60, 20, 20)};
+    EXPECT_EQ(figures, expected);
+    EXPECT_EQ(filled, QRectF(50, 50, 10, 10));
+    EXPECT_EQ(texts, 2);
+}
+
+// What is left out would not have changed a pixel.
+TEST(MGraphicsTest, LeavingOutFiguresKeepsThePictureTheSame)
+{
+    ProjectFixture f;
+    // Zoomed, so that the device's edge falls inside the figures' reach.
+    const QTransform view(2, 0, 0, 2, -150, -40);
+    f.project->manager->matrix = view;
+    f.project->manager->bounds = QRectF(-10000, -10000, 20000, 20000);
+    auto writer = std::make_shared<FigureWriter>(f.project.get());
+    QPainterPath& p = writer->strokes;
+    for (int k = 0; k < 40; ++k) {
+        // Zigzags and circles around and across the device's edges.
+        const double x = 20.0 * (k % 10) + 60, y = 30.0 * (k / 10) + 5;
+        p.moveTo(x, y);
+        p.lineTo(x + 9, y + 14);
+        p.lineTo(x + 3, y + 2);
+        p.addEllipse(QPointF(x + 4, y + 20), 6, 6);
+    }
+    // A sharp corner just beyond the right edge (x 136), whose mitre reaches in.
+    p.moveTo(150, 40);
+    p.lineTo(140, 42);
+    p.lineTo(150, 44);
+    writer->squares = p;
+    f.project->mVisuals.push_back(writer);
+
+    const auto render = [](const std::function<void(QPainter&)>& paint) {
+        QImage image(120, 90, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        paint(painter);
+        painter.end();
+        return image;
+    };
+    const QImage framed = render([&](QPainter& painter) {
+        painter.setTransform(view);
+        f.project->mGraphics->drawFrame(painter);
+    });
+    // The same layers painted whole, as Qt alone would.
+    const QImage whole = render([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(view);
+        QPainterPath squares = p;
+        squares.setFillRule(Qt::WindingFill);
+        painter.fillPath(squares, MColors::colorElement.toQColor());
+        QPen pen(MColors::colorElement.toQColor(), 3, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+        pen.setMiterLimit(10);
+        painter.strokePath(p, pen);
+    });
+    EXPECT_EQ(framed, whole);
+}
+
 // Records what the renderer reports while the objects draw.
 struct WidthProbe : MVisual {
     using MVisual::MVisual;

@@ -1,0 +1,133 @@
+// Frame time of the renderer on generated circuits (see
+// tests/support/CircuitGenerator.h) of 100, 1,000 and 8,000 components into a
+// 1920 x 1080 image, in the edit state and while simulating (half the rungs
+// energised), in three views:
+//   all     zoom 1, every component inside the visible rectangle (the image
+//           shows the top left part of the circuit);
+//   tenth   zoom 1, the top tenth of the rows inside it, the rest culled;
+//   zoomOut zoom 0.1 (the smallest the pinch allows), the visible rectangle
+//           being what the image shows, as on the canvas: as many components
+//           as fit are on the picture.
+// Times are of the steady state: the first frame, which also lays out every
+// text, is drawn before timing.
+#include "support/CircuitGenerator.h"
+
+#include "editor/Manager.h"
+#include "render/MColors.h"
+#include "render/MGraphics.h"
+#include "simulation/Engine.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+enum View { All, Tenth, ZoomOut };
+
+constexpr QSize imageSize(1920, 1080);
+
+// The world rectangle the components of the circuit take.
+QRectF extent(Circuit& c)
+{
+    QRectF all;
+    for (const auto& v : c.project->mVisuals)
+        if (is<Element>(v.get())) {
+            v->updateBoundsOrigin();
+            all |= v->bounds;
+        }
+    return all;
+}
+
+void BM_Frame(benchmark::State& state)
+{
+    const int components = static_cast<int>(state.range(0));
+    const bool simulating = state.range(1) != 0;
+    const auto view = static_cast<View>(state.range(2));
+
+    GeneratedCircuit g = generateRungs(components);
+    Circuit& c = *g.circuit;
+    // The palette a first launch stores (empty settings read as gray), and
+    // terminal numbers shown, as they are by default.
+    MColors::resetColors();
+    MColors::loadColors();
+    c.project->mGraphics->setTheme(THEME::DARK);
+    c.project->isTerminalsVisible = true;
+    if (simulating) {
+        c.start();
+        for (int k = 1; k <= g.rungs; k += 2)
+            c[QStringLiteral("S") + QString::number(k)].setOn(true);
+        c.tick(3);
+        if (!c.isSimulating())
+            state.SkipWithError("the start stopped on a short circuit");
+    }
+
+    // The circuit's top left corner at the image's.
+    const QRectF all = extent(c);
+    const double zoom = view == ZoomOut ? 0.1 : 1;
+    Manager& m = *c.project->manager;
+    m.matrix = QTransform(zoom, 0, 0, zoom, -all.left() * zoom, -all.top() * zoom);
+    switch (view) {
+    case All: m.bounds = all; break;
+    case Tenth: m.bounds = QRectF(all.left(), all.top(), all.width(), all.height() / 10); break;
+    case ZoomOut: m.bounds = m.matrix.inverted().mapRect(QRectF(QPointF(), QSizeF(imageSize))); break;
+    }
+    int visible = 0;
+    for (const auto& v : c.project->mVisuals)
+        visible += is<Element>(v.get()) && v->bounds.intersects(m.bounds);
+
+    MGraphics& renderer = *c.project->mGraphics;
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    const auto frame = [&] {
+        image.fill(MColors::colorBackground.toQColor());
+        QPainter p(&image);
+        p.setTransform(m.matrix);
+        renderer.drawFrame(p);
+        p.end();
+    };
+    frame();
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["components"] = g.components;
+    state.counters["visible"] = visible;
+    state.counters["wires"] = g.wires;
+}
+
+// On a shared machine the other tenants only ever add time: with
+// --benchmark_repetitions the fastest repetition is reported too.
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void frameArguments(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"components", "simulating", "view"});
+    for (int view : {All, Tenth, ZoomOut})
+        for (int simulating : {0, 1})
+            for (int n : {100, 1000, 8000})
+                b->Args({n, simulating, view});
+}
+
+BENCHMARK(BM_Frame)->Apply(frameArguments)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Texts need fonts, which need a GUI application; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,3 +7,7 @@ MBuilder::MBuilder(ViewController* screen, MProject* project)
     , mProject(project)
 {
 }
+
+void MBuilder::showBuildBar(Selectable*) {}
+void MBuilder::refreshBuildBar(MVisual*) {}
+void MBuilder::hideBuildBar() {}

@@ -13,3 +13,7 @@ ViewController::~ViewController() = default;
 
 // Filled by the editor: shows and hides the bars by mode.
 void ViewController::updateBars() {}
+
+void ViewController::showPositionBar(Element*) {}
+void ViewController::hidePositionBar() {}
+bool ViewController::isPositionBarShown() const { return false; }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Element;
 class MDialog2;
 class MSurfaceView;
 
@@ -19,5 +20,12 @@ public:
     // The screen's dialog service (its toasts appear on this screen).
     std::unique_ptr<MDialog2> dialog;
 
+    // The element whose position the position bar shows.
+    std::weak_ptr<Element> elm;
+
     void updateBars();
+    // Filled by the editor's bars: the position bar of a selector or generator.
+    void showPositionBar(Element* element);
+    void hidePositionBar();
+    bool isPositionBarShown() const;
 };

@@ -1,7 +1,7 @@
 #include "components/BaseCoil.h"
 
 #include "components/BaseContact.h"
-#include "editor/MCommands.h"
+#include "components/ContactTypes.h"
 #include "model/MProject.h"
 
 BaseCoil::BaseCoil(MProject* project, double x, double y)
@@ -25,8 +25,8 @@ void BaseCoil::setNumber(const QString& s)
     number = s;
     setTagNumber(tag + number);
     // The contacts that now bear this coil's tag and number take its kind.
-    if (mProject && mProject->mCommands)
-        mProject->mCommands->updateContactTypes();
+    if (mProject)
+        deriveContactTypes(*mProject);
 }
 
 void BaseCoil::remove()

@@ -1,10 +1,7 @@
 #include "editor/MBuilder.h"
 
-#include "editor/ViewController.h"
-
-MBuilder::MBuilder(ViewController* screen, MProject* project)
-    : activity(screen)
-    , mProject(project)
+MBuilder::MBuilder(MProject* project)
+    : mProject(project)
 {
 }
 

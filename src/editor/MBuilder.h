@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QPointer>
-
 class MProject;
 class MVisual;
 class Selectable;
-class ViewController;
 
-// The property-bar controller of one circuit.
+// The property-bar controller of one circuit. It reaches the bar through the
+// project's screen.
 class MBuilder {
 public:
-    MBuilder(ViewController* screen, MProject* project);
+    explicit MBuilder(MProject* project);
 
-    QPointer<ViewController> activity;
     MProject* mProject = nullptr;
 
     // Filled by the property bar: opens on an item, follows the touched

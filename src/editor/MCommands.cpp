@@ -1,50 +1,15 @@
 #include "editor/MCommands.h"
 
-#include "components/BaseCoilDelayed.h"
-#include "components/BaseContact.h"
-#include "components/BaseSwitch.h"
+#include "components/ContactTypes.h"
 #include "model/MProject.h"
-
-#include <QHash>
-
-#include <utility>
 
 MCommands::MCommands(MProject* project)
     : mProject(project)
 {
 }
 
-namespace {
-
-// The contact type an object gives the controlled contacts of its tag and
-// number; DEFAULT when it gives none and the search passes over it.
-CONTACT_TYPE givenContactType(MVisual* v)
-{
-    if (const auto* timer = as<BaseCoilDelayed>(v))
-        return timer->recipe.givenContactType;
-    if (const auto* relay = as<BaseOverloadRelay>(v))
-        return relay->givenContactType;
-    return CONTACT_TYPE::DEFAULT;
-}
-
-} // namespace
-
 void MCommands::updateContactTypes()
 {
-    if (!mProject)
-        return;
-    const auto& visuals = mProject->mVisuals;
-    // The first giver of each tag and number in list order, found in one walk
-    // rather than a search from the start for every contact.
-    QHash<std::pair<QString, QString>, CONTACT_TYPE> given;
-    for (const auto& v : visuals) {
-        const CONTACT_TYPE t = givenContactType(v.get());
-        if (t != CONTACT_TYPE::DEFAULT && !given.contains({v->tag, v->number}))
-            given.insert({v->tag, v->number}, t);
-    }
-    // By index: a contact's setContactType never changes the list.
-    for (std::size_t i = 0; i < visuals.size(); ++i) {
-        if (auto* contact = as<BaseContactControlled>(visuals[i].get()))
-            contact->setContactType(given.value({contact->tag, contact->number}, CONTACT_TYPE::DEFAULT));
-    }
+    if (mProject)
+        deriveContactTypes(*mProject);
 }

@@ -1,12 +1,10 @@
 #include "editor/Manager.h"
 
-#include "editor/ViewController.h"
+#include "model/IScreen.h"
 #include "model/MProject.h"
 #include "model/Node.h"
-#include "platform/DisplayLink.h"
 #include "simulation/Engine.h"
 #include "simulation/MainThread.h"
-#include "simulation/SimulationClock.h"
 
 Manager::Manager(MProject* project)
     : mProject(project)
@@ -31,8 +29,8 @@ void Manager::releaseTerminal()
         n->IsPressed = false;
     }
     node1.reset();
-    if (mProject && mProject->activity)
-        mProject->activity->updateBars();
+    if (IScreen* screen = mProject ? mProject->screen() : nullptr)
+        screen->updateBars();
 }
 
 void Manager::holdTerminal()
@@ -41,7 +39,7 @@ void Manager::holdTerminal()
         n->isHold = true;
 }
 
-void Manager::startSimulation(ViewController* screen)
+void Manager::startSimulation(IScreen* screen)
 {
     // A half-chosen wire end is dropped with its mark: otherwise, back in
     // edit mode, the next tap on a terminal would silently make a wire from
@@ -49,35 +47,18 @@ void Manager::startSimulation(ViewController* screen)
     releaseTerminal();
     mode = MODE::SIMULATION;
     if (mProject && mProject->mainThread)
-        mProject->mainThread->start();
-    Engine* engine = mProject ? mProject->engine.get() : nullptr;
-    if (engine && !engine->IsSimulating) {
-        engine->linkArrows();
-        engine->clearSelection();
-        engine->IsSimulating = true;
-        engine->CanUpdateLoads = true;
-        engine->CanUpdateGen = true;
-        engine->bindContacts();
-        // At once, before the first tick; a short circuit here stops the run.
-        engine->propagateSources();
-    }
+        mProject->mainThread->startRun();
     if (screen)
         screen->updateBars();
 }
 
-void Manager::stopSimulation(ViewController* screen)
+void Manager::stopSimulation(IScreen* screen)
 {
     mode = MODE::EDIT;
-    if (mProject && mProject->mainThread && mProject->mainThread->cgTimer) {
-        // Safe from inside a tick: the link calls a copy of its function.
-        mProject->mainThread->cgTimer->pause();
-        mProject->mainThread->cgTimer->invalidate();
-        simulationClock = 0;
-    }
-    if (mProject && mProject->engine)
-        mProject->engine->stopSimulation();
     if (mProject && mProject->mainThread)
-        mProject->mainThread->releasePassLists();
+        mProject->mainThread->stopRun();
+    else if (mProject && mProject->engine)
+        mProject->engine->stopSimulation();
     if (screen)
         screen->updateBars();
 }

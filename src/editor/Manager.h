@@ -11,7 +11,7 @@
 class MProject;
 class MVisual;
 class Node;
-class ViewController;
+class IScreen;
 
 // The interaction state of one circuit: mode, view matrix, visible area,
 // selection, the terminal chosen as the first end of a new wire, and the
@@ -35,6 +35,6 @@ public:
     void zoomAboutCentre(double factor);
     void releaseTerminal();
     void holdTerminal();
-    void startSimulation(ViewController* screen);
-    void stopSimulation(ViewController* screen);
+    void startSimulation(IScreen* screen);
+    void stopSimulation(IScreen* screen);
 };

@@ -4,28 +4,27 @@
 #include "editor/MBuilder.h"
 #include "editor/MCommands.h"
 #include "editor/Manager.h"
-#include "editor/ViewController.h"
 #include "model/ConnectorManager.h"
+#include "model/IScreen.h"
 #include "platform/Numbers.h"
 #include "platform/UserDefaults.h"
 #include "render/MGraphics.h"
-#include "render/MSurfaceView.h"
 #include "simulation/Engine.h"
 #include "simulation/MainThread.h"
 
 #include <QStringList>
 
-MProject::MProject(ViewController* screen)
+MProject::MProject(IScreen* screen)
 {
-    activity = screen;
-    mSurfaceView = screen ? screen->mSurfaceView : nullptr;
+    if (screen)
+        activity = screen->weakReference();
     mGraphics = std::make_unique<MGraphics>(this);
     manager = std::make_unique<Manager>(this);
     elementsSetup = std::make_unique<ElementsSetup>(this);
     mCommands = std::make_unique<MCommands>(this);
     mainThread = std::make_unique<MainThread>(this);
     engine = std::make_unique<Engine>(this);
-    mBuilder = std::make_unique<MBuilder>(screen, this);
+    mBuilder = std::make_unique<MBuilder>(this);
     connectorManager = std::make_unique<ConnectorManager>();
     const platform::UserDefaults& defaults = platform::UserDefaults::standard();
     isAlignmentVisible = defaults.boolForKey(QStringLiteral("keyIsAlignment"));
@@ -52,8 +51,7 @@ void MProject::releaseAll()
     engine.reset();
     mBuilder.reset();
     connectorManager.reset();
-    activity = nullptr;
-    mSurfaceView = nullptr;
+    activity.reset();
 }
 
 QString MProject::headerLine()
@@ -81,8 +79,10 @@ QString MProject::headerLine()
     return fields.join(QLatin1Char('@')) + QLatin1Char('\n');
 }
 
+IScreen* MProject::screen() const { return activity.lock().get(); }
+
 void MProject::requestRedraw()
 {
-    if (mSurfaceView)
-        mSurfaceView->update();
+    if (IScreen* s = screen())
+        s->requestRedraw();
 }

@@ -2,7 +2,6 @@
 
 #include "model/MVisual.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -18,14 +17,13 @@ class MainThread;
 class Engine;
 class MBuilder;
 class ConnectorManager;
-class ViewController;
-class MSurfaceView;
+class IScreen;
 
 // The root of one open circuit: the ordered list of its drawable objects and
 // one instance of each per-circuit service.
 class MProject {
 public:
-    explicit MProject(ViewController* activity = nullptr);
+    explicit MProject(IScreen* activity = nullptr);
     ~MProject();
     MProject(const MProject&) = delete;
     MProject& operator=(const MProject&) = delete;
@@ -44,14 +42,17 @@ public:
     std::unique_ptr<Engine> engine;
     std::unique_ptr<MBuilder> mBuilder;
     std::unique_ptr<ConnectorManager> connectorManager;
-    QPointer<ViewController> activity;
-    QPointer<MSurfaceView> mSurfaceView;
+    // The editor screen showing the circuit, if any; never owned.
+    std::weak_ptr<IScreen> activity;
 
-    // Drops every service and both screen references.
-    virtual void releaseAll();
+    // Drops every service and the screen reference.
+    void releaseAll();
     // The first line of the circuit file, with its line feed.
-    virtual QString headerLine();
+    QString headerLine();
 
-    // Asks the canvas, if any, to redraw.
+    // The screen while it exists, else null. Valid until control returns to
+    // the event loop, which alone can destroy a screen.
+    IScreen* screen() const;
+    // Asks the screen, if any, to redraw the canvas.
     void requestRedraw();
 };

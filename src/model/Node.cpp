@@ -112,13 +112,20 @@ void Node::place(const QPointF& componentLocation)
 
 void Node::setValue(VALUE v)
 {
+    Engine* e = acceptValue(v);
+    if (e && v != VALUE::NONE)
+        e->propagate(this);
+}
+
+Engine* Node::acceptValue(VALUE v)
+{
     value = v;
     // Through the component, whose family bits are read next anyway: a
     // terminal's project is its component's.
     const MProject* project = element ? element->mProject : mProject;
     Engine* e = project ? project->engine.get() : nullptr;
     if (!e || !e->IsSimulating)
-        return;
+        return nullptr;
     const std::uint64_t k = element ? element->kinds : 0;
     if (k & Kind::COIL_IMPULSE)
         e->CanUpdateCoilLatch = true;
@@ -128,8 +135,7 @@ void Node::setValue(VALUE v)
         e->CanUpdatePowerSupply = true;
     else if (nature == NATURE::C2)
         e->CanUpdateGen = true;
-    if (v != VALUE::NONE)
-        e->propagate(this);
+    return e;
 }
 
 void Node::retractValue()

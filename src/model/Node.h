@@ -6,6 +6,7 @@
 
 class Element;
 class BaseConnector;
+class Engine;
 
 // A terminal of a component: a 10 x 10 square on its outline where wires,
 // hidden arrow links and internal poles meet. Owned by its component.
@@ -50,7 +51,14 @@ public:
     void setDirection(DIRECTION d);
     void setRotation(ROTATION r);
     void updateDirection();
+    // Stores a value, raises the engine flag the component asks for, and
+    // floods a potential on from here.
     void setValue(VALUE v);
+    // The first two steps alone: stores the value and, while the engine
+    // simulates, raises the flag of the pass that must look at this
+    // terminal's component. Returns that engine, else null. The flood uses
+    // it for the terminals it reaches, which it then walks on itself.
+    Engine* acceptValue(VALUE v);
     void retractValue();
 
     // Puts the terminal at its component's location plus its local offset.

@@ -4,7 +4,6 @@
 #include "model/MProject.h"
 #include "model/Node.h"
 #include "render/MColors.h"
-#include "render/MSurfaceView.h"
 #include "platform/Numbers.h"
 #include "simulation/Engine.h"
 
@@ -340,7 +339,8 @@ QImage MGraphics::captureImage()
     if (!mProject || !mProject->manager)
         return {};
     const Manager& m = *mProject->manager;
-    const QSizeF frame = mProject->mSurfaceView ? QSizeF(mProject->mSurfaceView->size()) : m.viewSize;
+    // The canvas keeps the manager's view size to its own.
+    const QSizeF frame = m.viewSize;
     const double a = m.matrix.m11();
     const double tx = m.matrix.dx();
     const double ty = m.matrix.dy();
@@ -408,8 +408,8 @@ void MGraphics::setTheme(THEME t)
     MColors::applyTheme(t == THEME::DARK);
     if (!mProject)
         return;
-    if (mProject->mSurfaceView)
-        mProject->mSurfaceView->setBackgroundColor(MColors::colorBackground.toQColor());
+    // The canvas paints its background in colorBackground, which is now the
+    // new theme's.
     for (const auto& v : mProject->mVisuals)
         v->refreshTexts();
 }

@@ -2,13 +2,13 @@
 
 #include "components/BaseCoil.h"
 #include "components/BaseContact.h"
-#include "editor/MDialog2.h"
 #include "editor/Manager.h"
-#include "editor/ViewController.h"
 #include "model/Connector.h"
 #include "model/Element.h"
+#include "model/IScreen.h"
 #include "model/MProject.h"
 #include "model/Node.h"
+#include "simulation/MainThread.h"
 
 #include <QHash>
 
@@ -47,27 +47,19 @@ Engine::Busy::~Busy()
 //
 // The flood is a depth-first walk: when a connector gives its far terminal a
 // value, that terminal is flooded completely before the next connector of
-// the current terminal is looked at. A value enters a terminal only through
-// Node::setValue, which raises the component's engine flag and then calls
-// propagate on the terminal. Written as plain recursion this nests two calls
-// per terminal, and a long conducting chain (thousands of junctions in a
-// large or damaged file) would run out of stack. The walk therefore keeps
-// its own stack of terminals: when the flood calls setValue on a far
-// terminal, the propagate that setValue ends with pushes a frame for it and
-// returns, and the loop continues with that frame, exactly where the
-// recursion would. Each frame walks the copy of its terminal's connector
-// list taken when the flood reached it; the copies share one buffer, so a
-// flood allocates nothing once the buffer has grown.
+// the current terminal is looked at. Written as plain recursion a long
+// conducting chain (thousands of junctions in a large or damaged file) would
+// run out of stack, so the walk keeps its own stack of terminals: a terminal
+// that takes a value (Node::acceptValue, which also raises its component's
+// engine flag) gets a frame, and the loop continues with that frame, exactly
+// where the recursion would. Each frame walks the copy of its terminal's
+// connector list taken when the flood reached it; the copies share one
+// buffer, so a flood allocates nothing once the buffer has grown.
 
 void Engine::propagate(Node* node)
 {
     if (!IsSimulating || !node)
         return;
-    if (node == m_joiningFlood) {
-        m_joiningFlood = nullptr;
-        pushFloodFrame(node, m_joiningVia);
-        return;
-    }
     Busy busy(*this);
     const std::size_t base = m_floodFrames.size();
     pushFloodFrame(node, nullptr);
@@ -135,10 +127,8 @@ void Engine::runFlood(std::size_t base)
         Node* n2 = c->node2;
         Node* empty = n1 && n1->value == VALUE::NONE ? n1 : n2 && n2->value == VALUE::NONE ? n2 : nullptr;
         if (empty) {
-            m_joiningFlood = empty;
-            m_joiningVia = c;
-            empty->setValue(v);
-            m_joiningFlood = nullptr;
+            empty->acceptValue(v);
+            pushFloodFrame(empty, c);
         } else if (n1 && n2 && n1->value != n2->value) {
             shortCircuit();
         }
@@ -199,12 +189,15 @@ void Engine::shortCircuit()
     if (!IsSimulating || !mProject)
         return;
     Busy busy(*this);
-    ViewController* screen = mProject->activity.data();
+    IScreen* screen = mProject->screen();
     if (mProject->manager)
         mProject->manager->stopSimulation(screen);
+    else if (mProject->mainThread)
+        mProject->mainThread->stopRun();
     else
         stopSimulation();
-    MDialog2::showShortedDialog(screen);
+    if (screen)
+        screen->showShortedAlert();
 }
 
 bool Engine::isSupplyPair(VALUE a, VALUE b)

@@ -108,11 +108,6 @@ private:
     std::vector<FloodFrame> m_floodFrames;
     std::vector<BaseConnector*> m_floodConnectors;
     std::size_t m_floodTop = 0;
-    // The terminal whose setValue the flood is calling: its flood joins the
-    // running one instead of starting a nested one.
-    Node* m_joiningFlood = nullptr;
-    // The connector that terminal is given its value through.
-    const BaseConnector* m_joiningVia = nullptr;
 
     struct RetractFrame {
         Node* node;

@@ -62,6 +62,35 @@ void MainThread::start()
     cgTimer->start([this] { update(); });
 }
 
+void MainThread::startRun()
+{
+    start();
+    Engine* e = engine();
+    if (!e || e->IsSimulating)
+        return;
+    e->linkArrows();
+    e->clearSelection();
+    e->IsSimulating = true;
+    e->CanUpdateLoads = true;
+    e->CanUpdateGen = true;
+    e->bindContacts();
+    // At once, before the first tick; a short circuit here stops the run.
+    e->propagateSources();
+}
+
+void MainThread::stopRun()
+{
+    if (cgTimer) {
+        // Safe from inside a tick: the link calls a copy of its function.
+        cgTimer->pause();
+        cgTimer->invalidate();
+        simulationClock = 0;
+    }
+    if (Engine* e = engine())
+        e->stopSimulation();
+    releasePassLists();
+}
+
 // --- Pass lists
 
 const MainThread::PassLists& MainThread::passLists()
@@ -119,7 +148,7 @@ void MainThread::releasePassLists()
 void MainThread::update()
 {
     Engine* e = engine();
-    if (!e || !mProject->manager || !e->IsSimulating)
+    if (!e || !e->IsSimulating)
         return;
     // One guard for the whole tick: hidden links removed by a stop inside it
     // are freed only when the tick has returned.

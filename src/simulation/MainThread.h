@@ -34,6 +34,16 @@ public:
     // Starts ticking. While a link is running this does nothing: never two
     // timers. Not called from inside a tick.
     void start();
+
+    // The run's start and stop, in their one order; the interaction state's
+    // part (mode, chosen terminal, bars) is the manager's, which calls these.
+    // Start: the loop ticks and, unless the engine already runs, arrows are
+    // linked, the selection dropped, the engine flagged, coils bound to their
+    // contacts and the sources spread, before the first tick.
+    void startRun();
+    // Stop: the loop stops, the clock reads 0 and the engine returns every
+    // object to its edit state. Safe from inside a tick.
+    void stopRun();
     // One tick.
     void update();
 

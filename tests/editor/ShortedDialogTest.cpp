@@ -1,6 +1,6 @@
-#include "editor/MDialog2.h"
-#include "editor/ViewController.h"
-#include "platform/Alert.h"
+#include "editor/widgets/MDialog2.h"
+#include "editor/widgets/ViewController.h"
+#include "platform/widgets/Alert.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,8 +24,9 @@ TEST(ShortedDialogTest, ShowsTheAlertWithOneDismissButtonWithoutBlocking)
 {
     ViewController screen;
     screen.show();
-    // Returns at once: no nested event loop runs while the alert is up.
-    MDialog2::showShortedDialog(&screen);
+    // Returns at once: no nested event loop runs while the alert is up. The
+    // circuit asks for it through the screen interface.
+    static_cast<IScreen&>(screen).showShortedAlert();
     const auto alerts = openAlerts(screen);
     ASSERT_EQ(alerts.size(), 1u);
     platform::Alert* alert = alerts.front();

@@ -1,4 +1,4 @@
-#include "editor/MDialog2.h"
+#include "editor/widgets/MDialog2.h"
 #include "render/MColors.h"
 
 #include <QFrame>

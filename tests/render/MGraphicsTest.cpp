@@ -3,7 +3,6 @@
 #include "editor/Manager.h"
 #include "render/MColors.h"
 #include "render/MGraphics.h"
-#include "render/MSurfaceView.h"
 #include "support/RecordingPainter.h"
 
 #include <QFontMetricsF>
@@ -520,13 +519,12 @@ TEST(MGraphicsTest, ResetEmptiesEveryLayerAndKeepsSixLampLayersFilledByWinding)
 TEST(MGraphicsTest, ThemeChangeRerendersTextsAndTheCanvasBackground)
 {
     ProjectFixture f;
-    MSurfaceView canvas;
-    f.project->mSurfaceView = &canvas;
     auto e = f.add();
     e->setTag(QStringLiteral("-K"));
     e->setComment(QStringLiteral("fan"));
     f.project->mGraphics->setTheme(THEME::LIGHT);
-    EXPECT_EQ(canvas.backgroundColor(), MColors::colorBackgroundLight.toQColor());
+    // The canvas paints its background in the current colorBackground.
+    EXPECT_EQ(MColors::colorBackground, MColors::colorBackgroundLight);
     EXPECT_EQ(e->nsTagNumbet->nsString.color, MColors::colorTagsLight);
     EXPECT_EQ(e->nsComment->nsString.color, MColors::colorCommentLight);
     f.project->mGraphics->setTheme(THEME::DARK);

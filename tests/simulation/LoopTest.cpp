@@ -4,7 +4,6 @@
 #include "components/BaseButton.h"
 #include "components/Coils.h"
 #include "platform/DisplayLink.h"
-#include "render/MSurfaceView.h"
 #include "simulation/IDelayed.h"
 #include "simulation/SimulationClock.h"
 
@@ -182,15 +181,6 @@ TEST(LoopTest, TheReleasePassReleasesOnlyAPushButton)
     EXPECT_EQ(m.clickable.lock(), f.button);
 }
 
-// A canvas that counts the frames it paints.
-class CountingCanvas : public MSurfaceView {
-public:
-    int frames = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { ++frames; }
-};
-
 TEST(LoopTest, ARedrawIsRequestedOnlyWhenSomethingChanged)
 {
     Circuit f(R"(
@@ -201,26 +191,19 @@ TEST(LoopTest, ARedrawIsRequestedOnlyWhenSomethingChanged)
         L1.1 - S.1
         S.2 - H.1
         H.2 - N.1
-    )");
-    CountingCanvas canvas;
-    canvas.resize(100, 100);
-    canvas.show();
-    f.project->mSurfaceView = &canvas;
+    )",
+              true);
     f.start();
     f.tick();
-    QCoreApplication::processEvents();
-    canvas.frames = 0;
+    f.screen->redraws = 0;
 
     f.tick(3);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(canvas.frames, 0);
+    EXPECT_EQ(f.screen->redraws, 0);
 
     f.press("S");
     f.tick();
     EXPECT_FALSE(f.engine().CanUpdateDraw);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(canvas.frames, 1);
-    f.project->mSurfaceView = nullptr;
+    EXPECT_EQ(f.screen->redraws, 1);
 }
 
 TEST(LoopTest, AChangeOverNeverBridgesItsTwoPaths)

@@ -1,3 +1,4 @@
+#include "support/Circuit.h"
 #include "support/CircuitFixture.h"
 
 #include "components/Arrows.h"
@@ -292,6 +293,62 @@ TEST(ManagerStopTest, WithoutALoopTheClockIsLeftAlone)
     EXPECT_EQ(simulationClock, 99.0);
     EXPECT_FALSE(f.engine().IsSimulating);
     simulationClock = 0;
+}
+
+TEST(RunTest, TheLoopRunsACircuitWithoutAnInteractionState)
+{
+    Circuit c(R"(
+        L1 = SourceL1
+        N = SourceN
+        H = Lamp
+        L1.1 - H.1
+        H.2 - N.1
+    )");
+    c.project->manager.reset();
+    c.project->mainThread->startRun();
+    if (const auto& link = c.project->mainThread->cgTimer)
+        link->pause();
+    c.tick();
+    EXPECT_TRUE(c.isOn("H"));
+    c.project->mainThread->stopRun();
+    EXPECT_FALSE(c.isSimulating());
+    EXPECT_FALSE(c.isOn("H"));
+}
+
+TEST(RunTest, AScreenThatIsGoneIsNoLongerAsked)
+{
+    Circuit c(R"(
+        L1 = SourceL1
+        L2 = SourceL2
+        L1.1 - L2.1
+    )",
+              true);
+    EXPECT_EQ(c.project->screen(), c.screen.get());
+    c.screen.reset();
+    EXPECT_EQ(c.project->screen(), nullptr);
+    c.start(); // the short stops the run; no alert, no bars, no redraw asked of anyone
+    EXPECT_FALSE(c.isSimulating());
+}
+
+TEST(RunTest, TheScreenIsToldOfTheShortAndOfTheBarsOnceTheRunHasStopped)
+{
+    Circuit c(R"(
+        L1 = SourceL1
+        L2 = SourceL2
+        S = SwitchNO -S 1
+        L1.1 - S.1
+        S.2 - L2.1
+    )",
+              true);
+    c.start();
+    const int barsWhileRunning = c.screen->barUpdates;
+    EXPECT_GE(barsWhileRunning, 1);
+    c.press("S");
+    c.tick();
+    EXPECT_FALSE(c.isSimulating());
+    EXPECT_EQ(c.project->manager->mode, MODE::EDIT);
+    EXPECT_EQ(c.shortedAlerts(), 1);
+    EXPECT_GT(c.screen->barUpdates, barsWhileRunning);
 }
 
 } // namespace

@@ -2,33 +2,32 @@
 
 #include "components/Sources.h"
 #include "editor/Manager.h"
-#include "editor/ViewController.h"
 #include "model/Connector.h"
 #include "model/Element.h"
 #include "model/MProject.h"
 #include "model/Node.h"
-#include "platform/Alert.h"
 #include "simulation/Engine.h"
 #include "simulation/MainThread.h"
 
+#include "support/FakeScreen.h"
 #include "support/TempDefaults.h"
 
 #include <memory>
 #include <stdexcept>
 
-// A circuit on a project with its own settings file and, optionally, a real
-// editor screen (for the short-circuit alert), built and run the way the
+// A circuit on a project with its own settings file and, optionally, a fake
+// editor screen (counting alerts, redraws and bar updates), built and run the way the
 // editor does. Circuit (Circuit.h) adds names, a compact description, a fake
 // clock and ticks on top of it.
 struct CircuitFixture {
     explicit CircuitFixture(bool withScreen = false)
-        : screen(withScreen ? std::make_unique<ViewController>() : nullptr)
+        : screen(withScreen ? std::make_unique<FakeScreen>() : nullptr)
         , project(std::make_unique<MProject>(screen.get()))
     {
     }
 
     TempDefaults defaults;
-    std::unique_ptr<ViewController> screen;
+    std::unique_ptr<FakeScreen> screen;
     std::unique_ptr<MProject> project;
 
     Engine& engine() { return *project->engine; }
@@ -93,14 +92,6 @@ struct CircuitFixture {
         project->mainThread->updateContacts(true);
     }
 
-    // Short-circuit alerts open on the screen.
-    int shortedAlerts() const
-    {
-        if (!screen)
-            return 0;
-        int n = 0;
-        for (const auto* a : screen->findChildren<platform::Alert*>())
-            n += a->isVisible() && a->windowTitle() == QStringLiteral("Shorted!");
-        return n;
-    }
+    // Short-circuit alerts shown on the screen.
+    int shortedAlerts() const { return screen ? screen->shortedAlerts : 0; }
 };

@@ -9,9 +9,6 @@ class MSurfaceView : public QWidget {
 public:
     explicit MSurfaceView(QWidget* parent = nullptr);
 
-    void setBackgroundColor(const QColor& c);
-    QColor backgroundColor() const { return background; }
-
-private:
-    QColor background;
+    // The theme's canvas background, shown wherever nothing is drawn.
+    QColor backgroundColor() const;
 };

@@ -1,7 +1,7 @@
-#include "editor/MDialog2.h"
+#include "editor/widgets/MDialog2.h"
 
-#include "editor/ViewController.h"
-#include "platform/Alert.h"
+#include "editor/widgets/ViewController.h"
+#include "platform/widgets/Alert.h"
 
 #include <QFont>
 #include <QFrame>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/IScreen.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ class MDialog2;
 class MSurfaceView;
 
 // The circuit editor screen. Its bars and commands come with the editor.
-class ViewController : public QWidget {
+class ViewController : public QWidget, public IScreen {
     Q_OBJECT
 public:
     explicit ViewController(QWidget* parent = nullptr);
@@ -23,9 +25,14 @@ public:
     // The element whose position the position bar shows.
     std::weak_ptr<Element> elm;
 
-    void updateBars();
-    // Filled by the editor's bars: the position bar of a selector or generator.
-    void showPositionBar(Element* element);
-    void hidePositionBar();
     bool isPositionBarShown() const;
+
+    // IScreen
+    void requestRedraw() override;
+    void updateBars() override;
+    void showPositionBar(Element& element) override;
+    void hidePositionBar() override;
+    void showShortedAlert() override;
+    void showToast(const QString& text, bool atTop, const platform::RGBA& textColor,
+                   const platform::RGBA& background) override;
 };

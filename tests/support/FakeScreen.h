@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/IScreen.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class Element;
+
+// An editor screen that only counts what the circuit asks of it.
+class FakeScreen : public IScreen {
+public:
+    int redraws = 0;
+    int barUpdates = 0;
+    int shortedAlerts = 0;
+    std::weak_ptr<Element> positionBarElement;
+    QStringList toasts;
+
+    void requestRedraw() override { ++redraws; }
+    void updateBars() override { ++barUpdates; }
+    void showPositionBar(Element& element) override;
+    void hidePositionBar() override { positionBarElement.reset(); }
+    void showShortedAlert() override { ++shortedAlerts; }
+    void showToast(const QString& text, bool, const platform::RGBA&, const platform::RGBA&) override
+    {
+        toasts << text;
+    }
+};

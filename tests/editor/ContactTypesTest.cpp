@@ -75,10 +75,24 @@ TEST(ContactTypesTest, DelayContactsAreSetLikeEveryControlledContact)
     EXPECT_EQ(timed->symbolCall()->type, T::DELAY_ON);
 }
 
-TEST(ContactTypesTest, WithoutTheProjectNothingHappens)
+TEST(ContactTypesTest, WithoutTheCommandsRenumberingATimerChangesNoContact)
 {
-    MCommands commands(nullptr);
-    commands.updateContactTypes();
+    CircuitFixture f;
+    auto contact = f.place<ContactNO>("-KT", "1");
+    auto timer = f.place<CoilDelayOn>("-KT", "1");
+    ASSERT_EQ(contact->contactType, T::DELAY_ON);
+
+    // The editor has been left: the project has dropped its services. The
+    // timer still takes its new number, and the contact keeps its kind.
+    f.project->releaseAll();
+    timer->setNumber("2");
+    EXPECT_EQ(timer->tagNumber, "-KT2");
+    EXPECT_EQ(contact->contactType, T::DELAY_ON);
+    EXPECT_EQ(contact->terminals, MResource::terminalsDelayNO());
+
+    // Commands that never had a project return rather than crash.
+    MCommands orphan(nullptr);
+    orphan.updateContactTypes();
 }
 
 } // namespace

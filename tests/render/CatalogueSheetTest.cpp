@@ -81,7 +81,7 @@ private:
     MString caption;
 };
 
-struct SheetSpec {
+struct SheetLayout {
     THEME theme;
     bool live;
     int quarterTurns;
@@ -107,14 +107,14 @@ struct Cell {
 
 class Sheet {
 public:
-    explicit Sheet(const SheetSpec& s)
-        : spec(s)
+    explicit Sheet(const SheetLayout& s)
+        : layout(s)
     {
         // The palette a first launch stores, rather than the gray that
         // empty settings read as.
         MColors::resetColors();
         MColors::loadColors();
-        f.project->mGraphics->setTheme(spec.theme);
+        f.project->mGraphics->setTheme(layout.theme);
         // As a project reads them once the first launch has stored them.
         f.project->isTerminalsVisible = true;
         f.project->isAlignmentVisible = true;
@@ -131,7 +131,7 @@ public:
                 Catalogue::createVisual(QStringLiteral("BaseText"), f.project.get(), 0, 0));
             text->setComment(QStringLiteral("Free text"));
             text->setNumber(QStringLiteral("40"));
-            text->setRotation(static_cast<ROTATION>(spec.quarterTurns));
+            text->setRotation(static_cast<ROTATION>(layout.quarterTurns));
             text->setLocation(c.rect.center() - QPointF(text->width / 2, text->height / 2));
             text->iD = f.project->currId++;
             f.project->mVisuals.push_back(text);
@@ -157,7 +157,7 @@ public:
             wires.push_back({w, v});
         }
 
-        if (spec.live)
+        if (layout.live)
             energise();
         else
             decorate();
@@ -212,7 +212,7 @@ public:
         return mask;
     }
 
-    SheetSpec spec;
+    SheetLayout layout;
     CircuitFixture f;
     std::vector<Cell> cells;
 
@@ -233,7 +233,7 @@ private:
         auto e = f.adopt(Catalogue::create(name, f.project.get(), 0, 0));
         if (e->isMultiTags)
             e->setNumber(QStringLiteral("1"));
-        e->setRotation(static_cast<ROTATION>(spec.quarterTurns));
+        e->setRotation(static_cast<ROTATION>(layout.quarterTurns));
         e->setLocation(centre - QPointF(e->width / 2, e->height / 2));
         return e;
     }
@@ -313,30 +313,30 @@ int countNear(const QImage& image, const QColor& colour)
     return n;
 }
 
-class CatalogueSheetTest : public ::testing::TestWithParam<SheetSpec> {};
+class CatalogueSheetTest : public ::testing::TestWithParam<SheetLayout> {};
 
 TEST_P(CatalogueSheetTest, DrawsEveryClassInItsCell)
 {
-    const SheetSpec spec = GetParam();
-    Sheet sheet(spec);
+    const SheetLayout layout = GetParam();
+    Sheet sheet(layout);
     ASSERT_EQ(Catalogue::classNames().size(), 109u);
     const QImage image = sheet.render();
     const QString folder = QStringLiteral(RELAYSIM_BUILD_DIR "/sheets");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + QLatin1Char('/') + spec.fileName();
+    const QString path = folder + QLatin1Char('/') + layout.fileName();
     EXPECT_TRUE(image.save(path));
     std::cout << "sheet: " << path.toStdString() << std::endl;
 
     // The theme's background.
     const QColor background =
-        (spec.theme == THEME::DARK ? MColors::colorBackgroundDark : MColors::colorBackgroundLight).toQColor();
+        (layout.theme == THEME::DARK ? MColors::colorBackgroundDark : MColors::colorBackgroundLight).toQColor();
     EXPECT_EQ(image.pixelColor(1, 1).rgb(), background.rgb());
     const int backgroundPixels = countNear(image, background);
     EXPECT_GT(backgroundPixels, image.width() * image.height() / 2);
     // Not blank.
     EXPECT_GT(image.width() * image.height() - backgroundPixels, 20000);
     // The energised colour shows only while simulating.
-    EXPECT_EQ(countNear(image, MColors::colorCoilOn.toQColor()) > 100, spec.live);
+    EXPECT_EQ(countNear(image, MColors::colorCoilOn.toQColor()) > 100, layout.live);
 
     // Pixels of each symbol, away from its terminal squares.
     const QImage mask = sheet.symbolMask(image.size());
@@ -368,12 +368,12 @@ TEST_P(CatalogueSheetTest, DrawsEveryClassInItsCell)
         }
         if (c.expectsSymbol) {
             EXPECT_GT(perCell[i], 15) << c.caption.toStdString() << " shows no symbol in "
-                                      << spec.fileName().toStdString();
+                                      << layout.fileName().toStdString();
         }
     }
 }
 
-std::string sheetName(const ::testing::TestParamInfo<SheetSpec>& info)
+std::string sheetName(const ::testing::TestParamInfo<SheetLayout>& info)
 {
     std::string name = info.param.fileName().toStdString();
     name = name.substr(0, name.size() - 4);
@@ -384,11 +384,11 @@ std::string sheetName(const ::testing::TestParamInfo<SheetSpec>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, CatalogueSheetTest,
-                         ::testing::Values(SheetSpec{THEME::DARK, false, 0}, SheetSpec{THEME::DARK, true, 0},
-                                           SheetSpec{THEME::LIGHT, false, 0}, SheetSpec{THEME::LIGHT, true, 0},
-                                           SheetSpec{THEME::DARK, false, 1}, SheetSpec{THEME::DARK, true, 1},
-                                           SheetSpec{THEME::DARK, false, 2}, SheetSpec{THEME::DARK, true, 2},
-                                           SheetSpec{THEME::DARK, false, 3}, SheetSpec{THEME::DARK, true, 3}),
+                         ::testing::Values(SheetLayout{THEME::DARK, false, 0}, SheetLayout{THEME::DARK, true, 0},
+                                           SheetLayout{THEME::LIGHT, false, 0}, SheetLayout{THEME::LIGHT, true, 0},
+                                           SheetLayout{THEME::DARK, false, 1}, SheetLayout{THEME::DARK, true, 1},
+                                           SheetLayout{THEME::DARK, false, 2}, SheetLayout{THEME::DARK, true, 2},
+                                           SheetLayout{THEME::DARK, false, 3}, SheetLayout{THEME::DARK, true, 3}),
                          sheetName);
 
 } // namespace

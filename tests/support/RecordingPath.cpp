@@ -185,7 +185,14 @@ std::string num(double v)
     return s.str();
 }
 
-std::string pt(QPointF p) { return "(" + num(p.x()) + ", " + num(p.y()) + ")"; }
+// Built by appending: GCC 12 at -O3 wrongly sees an overlapping copy in
+// `"(" + std::string` (a -Wrestrict false positive, GCC bug 105329).
+std::string pt(QPointF p)
+{
+    std::string s = "(";
+    s.append(num(p.x())).append(", ").append(num(p.y())).append(")");
+    return s;
+}
 
 bool near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
 

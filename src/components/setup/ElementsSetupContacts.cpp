@@ -33,19 +33,19 @@ struct ContactShape {
 
 namespace {
 
-using TerminalSpec = ContactShape::Terminal;
+using TerminalRow = ContactShape::Terminal;
 
 constexpr ELEMENT_TYPE NO = ELEMENT_TYPE::NO;
 constexpr ELEMENT_TYPE NC = ELEMENT_TYPE::NC;
 constexpr DIRECTION TOP = DIRECTION::TOP;
 constexpr DIRECTION BOTTOM = DIRECTION::BOTTOM;
 
-constexpr TerminalSpec kSingle[] = {{"1", TOP, 55, -5}, {"2", BOTTOM, 55, 115}};
-constexpr TerminalSpec kChangeOver[] = {{"1", TOP, 55, -5}, {"2", BOTTOM, 25, 115}, {"3", BOTTOM, 85, 115}};
-constexpr TerminalSpec kPair[] = {{"", TOP, 55, -5}, {"", BOTTOM, 55, 115}, {"", TOP, 175, -5}, {"", BOTTOM, 175, 115}};
+constexpr TerminalRow kSingle[] = {{"1", TOP, 55, -5}, {"2", BOTTOM, 55, 115}};
+constexpr TerminalRow kChangeOver[] = {{"1", TOP, 55, -5}, {"2", BOTTOM, 25, 115}, {"3", BOTTOM, 85, 115}};
+constexpr TerminalRow kPair[] = {{"", TOP, 55, -5}, {"", BOTTOM, 55, 115}, {"", TOP, 175, -5}, {"", BOTTOM, 175, 115}};
 // Up to four poles side by side, 60 apart; the two-, three- and four-pole
 // shapes (and the crossover) take the first 4, 6 or 8.
-constexpr TerminalSpec kPoles[] = {{"1", TOP, 55, -5},  {"2", BOTTOM, 55, 115},  {"3", TOP, 115, -5},
+constexpr TerminalRow kPoles[] = {{"1", TOP, 55, -5},  {"2", BOTTOM, 55, 115},  {"3", TOP, 115, -5},
                                    {"4", BOTTOM, 115, 115}, {"5", TOP, 175, -5}, {"6", BOTTOM, 175, 115},
                                    {"7", TOP, 235, -5},  {"8", BOTTOM, 235, 115}};
 
@@ -62,7 +62,7 @@ void ElementsSetup::buildContactShape(BaseContact* c, BUILD_TYPE buildType, cons
     if (table)
         c->terminals = *table; // stored before the terminals are numbered from it
     for (int i = 0; i < s.terminalCount; ++i) {
-        const TerminalSpec& t = s.terminals[i];
+        const ContactShape::Terminal& t = s.terminals[i];
         addTerminal(c, QString::fromLatin1(t.name), t.direction, NATURE::CONTACT, t.x0, t.y0);
     }
     const std::size_t firstPole = c->baseConnectors.size();

@@ -23,16 +23,16 @@ struct SelectorShape {
 
 namespace {
 
-using TerminalSpec = SelectorShape::Terminal;
+using TerminalRow = SelectorShape::Terminal;
 
-constexpr TerminalSpec kSelector3[] = {
+constexpr TerminalRow kSelector3[] = {
     {"1", DIRECTION::TOP, 115, -5},
     {"2", DIRECTION::BOTTOM, 55, 115},
     {"3", DIRECTION::BOTTOM, 115, 115},
     {"4", DIRECTION::BOTTOM, 175, 115},
 };
 // No terminal under the middle, where position O lies.
-constexpr TerminalSpec kSelector3Off[] = {
+constexpr TerminalRow kSelector3Off[] = {
     {"1", DIRECTION::TOP, 115, -5},
     {"2", DIRECTION::BOTTOM, 55, 115},
     {"3", DIRECTION::BOTTOM, 175, 115},
@@ -48,7 +48,7 @@ void ElementsSetup::buildSelectorShape(BaseContact* c, BUILD_TYPE buildType, con
     setSize(c, 240, 120);
     setDefaultTagAnchors(c);
     for (int i = 0; i < s.terminalCount; ++i) {
-        const TerminalSpec& t = s.terminals[i];
+        const SelectorShape::Terminal& t = s.terminals[i];
         addTerminal(c, QString::fromLatin1(t.name), t.direction, NATURE::CONTACT, t.x0, t.y0);
     }
     const std::size_t firstPole = c->baseConnectors.size();

@@ -10,6 +10,7 @@
 //           as fit are on the picture.
 // Times are of the steady state: the first frame, which also lays out every
 // text, is drawn before timing.
+#include "BenchMain.h"
 #include "support/CircuitGenerator.h"
 
 #include "editor/Manager.h"
@@ -20,11 +21,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
-#include <algorithm>
-#include <vector>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -100,10 +96,6 @@ void BM_Frame(benchmark::State& state)
     state.counters["wires"] = g.wires;
 }
 
-// On a shared machine the other tenants only ever add time: with
-// --benchmark_repetitions the fastest repetition is reported too.
-double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 void frameArguments(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"components", "simulating", "view"});
@@ -117,17 +109,4 @@ BENCHMARK(BM_Frame)->Apply(frameArguments)->Unit(benchmark::kMillisecond)->Compu
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Texts need fonts, which need a GUI application; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QGuiApplication>(argc, argv); }

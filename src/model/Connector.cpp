@@ -4,6 +4,7 @@
 #include "model/ConnectorManager.h"
 #include "model/MArray.h"
 #include "model/MProject.h"
+#include "model/Node.h"
 #include "platform/Geometry.h"
 #include "render/MColors.h"
 #include "render/MGraphics.h"
@@ -94,8 +95,7 @@ Connector::Connector(MProject* project, Node* n1, Node* n2)
     kinds |= kKind;
     elementType = ELEMENT_TYPE::NONE;
     buildType = BUILD_TYPE::NONE;
-    if (project && project->connectorManager)
-        project->connectorManager->routeConnector(*this);
+    updateRoute();
     isEnabled = true;
     if (isSimulating())
         connectorStateChanged(true);
@@ -111,12 +111,31 @@ void Connector::dropSegments()
     segments.clear();
 }
 
+Connector::RouteInputs Connector::routeInputs() const
+{
+    auto end = [](const Node* n) {
+        return n ? RouteInputs::End{n->direction, n->connectorX1, n->connectorY1, n->connectorX2, n->connectorY2}
+                 : RouteInputs::End{};
+    };
+    return {end(node1), end(node2), {A1, A2, A3, A4, A5, A6, A7, B1, B2, B3, B4}};
+}
+
+void Connector::updateRoute()
+{
+    if (!mProject || !mProject->connectorManager)
+        return;
+    // Routing is a function of these inputs alone, so the same inputs give
+    // the same route: routing again would change nothing.
+    if (routedFrom && *routedFrom == routeInputs())
+        return;
+    mProject->connectorManager->routeConnector(*this);
+    routedFrom = routeInputs();
+}
+
 void Connector::drawInContext(QPainter* context, const QRectF&)
 {
-    // Every drawing follows the components as they move and turn; a wire is
-    // drawn wherever it lies.
-    if (mProject && mProject->connectorManager)
-        mProject->connectorManager->routeConnector(*this);
+    // A wire is drawn wherever it lies.
+    updateRoute();
     MGraphics* g = graphics();
     if (!g)
         return;
@@ -158,6 +177,7 @@ void Connector::drawInContext(QPainter* context, const QRectF&)
 
 bool Connector::hitTest(double x, double y)
 {
+    updateRoute();
     for (const auto& s : segments) {
         if (!platform::rectContains(s->bound, x, y))
             continue;
@@ -171,6 +191,7 @@ bool Connector::hitTest(double x, double y)
 
 void Connector::beginMoveX(double x)
 {
+    updateRoute();
     moveX = x;
     if (!selectedSegment)
         return;
@@ -181,6 +202,7 @@ void Connector::beginMoveX(double x)
 
 void Connector::beginMoveY(double y)
 {
+    updateRoute();
     if (!selectedSegment)
         return;
     const DragRule* rule = dragRule(connectorType, selectedSegment->segmentType);
@@ -191,6 +213,7 @@ void Connector::beginMoveY(double y)
 
 void Connector::moveTo(double x, double y)
 {
+    updateRoute();
     if (selectedSegment)
         selectedSegment->dragSegment(*this, x, y);
 }
@@ -216,5 +239,6 @@ QString Connector::toSaveLine()
 {
     if (!mProject || !mProject->elementsSetup)
         return {};
+    updateRoute();
     return IO::connectorLine(*this);
 }

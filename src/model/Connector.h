@@ -2,7 +2,9 @@
 
 #include "model/BaseConnector.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Connector;
@@ -50,8 +52,13 @@ public:
     // Drops every segment, and the selection with them.
     void dropSegments();
 
-    // Re-routes, then files the route in the layer of its state; the outline
-    // of the draggable pieces of a selected wire goes straight to the context.
+    // Routes again when an end moved or turned, or an offset was changed (a
+    // drag, the file reader), since the last routing. Every reader of the
+    // route calls it first, so what it reads never waits for a frame.
+    void updateRoute();
+
+    // Files the route in the layer of its state; the outline of the
+    // draggable pieces of a selected wire goes straight to the context.
     void drawInContext(QPainter* context, const QRectF& visible) override;
     // True when a segment's hit rectangle holds the point; a draggable one
     // becomes the selected segment.
@@ -62,4 +69,21 @@ public:
     void moveTo(double x, double y) override;
     void remove() override;
     QString toSaveLine() override;
+
+private:
+    // Everything the router reads: both ends' sides, edge points and stub
+    // ends, and the eleven offsets as the routing left them.
+    struct RouteInputs {
+        struct End {
+            DIRECTION direction = DIRECTION::LEFT;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            bool operator==(const End&) const = default;
+        };
+        End p, q;
+        std::array<double, 11> offsets{};
+        bool operator==(const RouteInputs&) const = default;
+    };
+    RouteInputs routeInputs() const;
+    // What the last routing was laid out from; none before the first.
+    std::optional<RouteInputs> routedFrom;
 };

@@ -9,7 +9,8 @@ class ConnectorManager {
 public:
     // Re-chooses the route's shape, lays out its segments from the terminals'
     // edge points and stub ends and the wire's route offsets, and gives every
-    // segment its hit rectangle. Called when a wire is made and on every drawing.
+    // segment its hit rectangle. The wire calls it when it is made and whenever
+    // what it reads has changed (Connector::updateRoute).
     void routeConnector(Connector& wire) const;
 
     // Chooses the route's shape from the terminals' directions and positions.

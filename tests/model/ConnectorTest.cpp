@@ -1,6 +1,7 @@
 #include "support/ModelFixtures.h"
 
 #include "components/setup/ElementsSetup.h"
+#include "editor/Manager.h"
 #include "model/Connector.h"
 #include "model/ConnectorManager.h"
 #include "platform/Geometry.h"
@@ -285,6 +286,108 @@ TEST(ConnectorTest, ADraggedRouteFollowsAMovedComponent)
     EXPECT_EQ(f.w->A3, 60);
     // Stub ends 150 and 300: snap(60 + 225) = 300 (halves go to the even step).
     EXPECT_EQ(linesOf(*f.w), (std::vector<QLineF>{{125, 30, 300, 30}, {300, 30, 300, 150}, {325, 150, 300, 150}}));
+}
+
+// Everything a reader can learn of a route.
+struct Route {
+    CT type;
+    std::vector<QLineF> lines;
+    std::vector<QRectF> bounds;
+    bool operator==(const Route&) const = default;
+};
+
+Route routeOf(const Connector& w)
+{
+    Route r{w.connectorType, linesOf(w), {}};
+    for (const auto& s : w.segments)
+        r.bounds.push_back(s->bound);
+    return r;
+}
+
+TEST(ConnectorTest, AWireIsRightForItsReadersWithoutADrawing)
+{
+    // Each case starts from the facing pair with its middle piece dragged 60
+    // to the right, then moves and turns the parts as the editor would.
+    struct Case {
+        const char* what;
+        QPointF bTo;     // where the second part is moved
+        int aRotation;   // the first part's rotation index
+    };
+    const Case cases[] = {
+        {"second part moved, the route keeps its shape", {330, 120}, 0},
+        {"second part moved behind the first, a new shape", {-300, 60}, 0},
+        {"first part turned a quarter", {300, 60}, 1},
+        {"first part turned half round, second moved", {360, 180}, 2},
+    };
+    auto prepared = [](const Case& c) {
+        auto f = std::make_unique<WireFixture>();
+        dragSegment(*f->w, 1, 60, 0);
+        f->w->toSaveLine(); // the drag is read once, as a save would
+        f->b->beginMoveX(f->b->location().x());
+        f->b->beginMoveY(f->b->location().y());
+        f->b->moveTo(c.bTo.x(), c.bTo.y());
+        f->a->setRotationIndex(c.aRotation);
+        return f;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What a painted frame gives.
+        const QString before = prepared({"", {300, 60}, 0})->w->toSaveLine();
+        auto painted = prepared(c);
+        painted->project->manager->bounds = QRectF(-1000, -1000, 3000, 3000);
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painted->g.drawFrame(painter);
+        painter.end();
+        const QString line = painted->w->toSaveLine();
+        const Route route = routeOf(*painted->w);
+        ASSERT_NE(line, before) << "the case must change the route";
+
+        // The same steps read without a frame: the save line first.
+        auto saved = prepared(c);
+        EXPECT_EQ(saved->w->toSaveLine(), line);
+        EXPECT_EQ(routeOf(*saved->w), route);
+
+        // And a hit test first: every piece is found where the frame drew it,
+        // and nothing where the old route ran.
+        auto hit = prepared(c);
+        for (std::size_t i = 0; i < route.lines.size(); ++i) {
+            const QRectF& b = route.bounds[i];
+            if (b.isEmpty())
+                continue;
+            EXPECT_TRUE(hit->w->hitTest(b.center().x(), b.center().y())) << "piece " << i;
+        }
+        EXPECT_EQ(routeOf(*hit->w), route);
+        EXPECT_EQ(hit->w->toSaveLine(), line);
+        // Nothing of the wire where no piece of the drawn route lies.
+        const QPointF oldMiddle(270, 60);
+        const bool onRoute = std::any_of(route.bounds.begin(), route.bounds.end(),
+                                         [&](const QRectF& b) { return platform::rectContains(b, oldMiddle.x(), oldMiddle.y()); });
+        EXPECT_EQ(hit->w->hitTest(oldMiddle.x(), oldMiddle.y()), onRoute);
+    }
+}
+
+TEST(ConnectorTest, AnUnchangedWireIsNotRoutedAgain)
+{
+    // A drag of the route's shape by hand leaves the offsets the router would
+    // not choose; only a change of what the route is laid out from re-routes.
+    WireFixture f;
+    ASSERT_EQ(f.w->connectorType, CT::RightLeft);
+    Segment* middle = f.w->segments.at(1).get();
+    middle->x1 = middle->x2 = 999; // not what a routing would give
+    f.w->toSaveLine();
+    f.w->hitTest(0, 0);
+    f.draw();
+    EXPECT_EQ(f.w->segments.at(1)->x1, 999) << "nothing changed: no routing";
+
+    f.b->setLocation(300, 90);
+    f.w->toSaveLine();
+    EXPECT_EQ(f.w->segments.at(1)->x1, 210) << "a moved end: routed again";
+
+    f.w->segments.at(1)->x1 = 999;
+    f.w->A3 = 30;
+    f.w->hitTest(0, 0);
+    EXPECT_EQ(f.w->segments.at(1)->x1, 240) << "a changed offset: routed again";
 }
 
 // --- Saving and reading back

@@ -2,22 +2,16 @@
 
 #include "components/BaseArrow.h"
 
-// The arrow a circuit leaves the sheet through; numbered automatically.
-class ArrowSource : public BaseArrow {
-public:
-    static constexpr std::uint64_t kKind = Kind::ARROW_SOURCE;
+namespace rows {
+extern const ArrowRow ArrowSource, ArrowDestination;
+}
 
-    ArrowSource(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
+// The arrow a circuit leaves the sheet through; numbered automatically.
+class ArrowSource : public Component<BaseArrow, rows::ArrowSource, Kind::ARROW_SOURCE> {
+    using Component::Component;
 };
 
 // The arrow that takes up the potential of the source of equal tag and number.
-class ArrowDestination : public BaseArrow {
-public:
-    static constexpr std::uint64_t kKind = Kind::ARROW_DESTINATION;
-
-    ArrowDestination(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
+class ArrowDestination : public Component<BaseArrow, rows::ArrowDestination, Kind::ARROW_DESTINATION> {
+    using Component::Component;
 };

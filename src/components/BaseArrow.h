@@ -1,6 +1,18 @@
 #pragma once
 
+#include "components/Component.h"
 #include "model/Element.h"
+
+#include <span>
+
+// What tells one arrow from the other: its triangle and its limits.
+struct ArrowRow {
+    const char* className;
+    // The lead from its terminal and the triangle, one line from the symbol origin.
+    std::span<const QPointF> outline;
+    Limits limits;
+    bool isMultiTags = false;
+};
 
 // An off-page arrow: one CONTACT terminal at the top of its frame. While a
 // simulation runs, each destination is joined to the first source of equal
@@ -12,11 +24,17 @@ public:
 
     BaseArrow(MProject* project, double x, double y);
 
+    void setupShape() override;
+    void buildPath(QPainter* context) override;
     void resetState() override;
     void clearValues() override;
 
 protected:
+    void useRow(const ArrowRow& r);
     // Every connector at the first terminal, hidden links included, loses its
     // value and returns to its rest position.
     void resetTerminalConnectors();
+
+private:
+    const ArrowRow* row = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "components/BaseContact.h"
 #include "components/ContactTypes.h"
+#include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
 
 BaseCoil::BaseCoil(MProject* project, double x, double y)
@@ -12,6 +13,29 @@ BaseCoil::BaseCoil(MProject* project, double x, double y)
     updateTags = true;
     maxAdd = 200;
     max = 400;
+}
+
+void BaseCoil::useRow(const CoilRow& r)
+{
+    row = &r;
+    if (r.limits)
+        applyLimits(*this, *r.limits);
+}
+
+void BaseCoil::setupShape()
+{
+    ElementsSetup* s = elementsSetup();
+    if (!row || !s)
+        return;
+    s->setupTwoTerminalLoad(this, QString::fromLatin1(row->tag), row->buildType, QStringLiteral("A1"), QStringLiteral("A2"));
+    tag180X -= row->turnedTagShift;
+    tag270Y -= row->turnedTagShift;
+}
+
+void BaseCoil::buildPath(QPainter*)
+{
+    if (row && row->symbol)
+        buildSymbol(*this, row->symbol);
 }
 
 void BaseCoil::setOn(bool on)

@@ -1,15 +1,11 @@
 #include "components/BaseCoilDelayed.h"
 
-#include "components/setup/ElementsSetup.h"
-#include "model/MProject.h"
-#include "render/MGraphics.h"
 #include "simulation/SimulationClock.h"
 
 #include <algorithm>
 
-BaseCoilDelayed::BaseCoilDelayed(MProject* project, double x, double y, const Recipe& r)
+BaseCoilDelayed::BaseCoilDelayed(MProject* project, double x, double y)
     : BaseCoil(project, x, y)
-    , recipe(r)
 {
     kinds |= kKind | Kind::DELAYED;
     isMultiTags = true;
@@ -17,25 +13,14 @@ BaseCoilDelayed::BaseCoilDelayed(MProject* project, double x, double y, const Re
     buildType = BUILD_TYPE::NUMBER_DELAY;
     maxAdd = 100;
     max = 400;
-    className = QString::fromLatin1(r.className);
 }
 
 void BaseCoilDelayed::setupShape()
 {
-    if (!mProject || !mProject->elementsSetup)
+    if (!row || !row->countdown || !elementsSetup())
         return;
-    mProject->elementsSetup->setupTwoTerminalLoad(this, QStringLiteral("-KT"), recipe.buildType, QStringLiteral("A1"),
-                                                  QStringLiteral("A2"));
-    countdown::addLabel(*this, idleDelay(), recipe.spot);
-}
-
-void BaseCoilDelayed::buildPath(QPainter*)
-{
-    MGraphics* g = graphics();
-    if (!g)
-        return;
-    const QPointF origin = symbolOrigin();
-    g->MPath = recipe.symbol(*this, g, origin.x(), origin.y());
+    BaseCoil::setupShape();
+    countdown::addLabel(*this, idleDelay(), *row->countdown);
 }
 
 void BaseCoilDelayed::resetState()

@@ -14,28 +14,14 @@ class BaseCoilDelayed : public BaseCoil, public IDelayed, public DelayState {
 public:
     static constexpr std::uint64_t kKind = Kind::COIL_DELAYED;
 
-    // What sets the kinds apart at creation.
-    struct Recipe {
-        const char* className;
-        // NUMBER_DELAY (one delay) or NUMBER_DELAY_ON_OFF (two).
-        BUILD_TYPE buildType;
-        const CountdownSpot& spot;
-        // The contact type the controlled contacts of its tag and number
-        // take; DEFAULT: it gives none (the flasher).
-        CONTACT_TYPE givenContactType;
-        // The symbol routine, which adds the energised body live.
-        QPainterPath (*symbol)(const Element& e, MGraphics* live, double x, double y);
-    };
-
-    BaseCoilDelayed(MProject* project, double x, double y, const Recipe& recipe);
-
-    const Recipe& recipe;
+    // Its row's build type is NUMBER_DELAY (one delay) or
+    // NUMBER_DELAY_ON_OFF (two), and it names where the countdown shows.
+    BaseCoilDelayed(MProject* project, double x, double y);
 
     IDelayed* delayed() override { return this; }
     void updateTimer() override {}
 
-    // The two-terminal coil shape with the tag "-KT", then the countdown
-    // label showing the idle delay.
+    // The coil shape, then the countdown label showing the idle delay.
     void setupShape() override;
     // Back to idle: off, nothing running, the idle delay shown.
     void resetState() override;
@@ -44,12 +30,11 @@ public:
     // set; the others only store it.
     void setDelayOn(double seconds) override;
     void setDelayOff(double seconds) override;
-    void buildPath(QPainter* context) override;
 
 protected:
 
     // Whether the kind has an on and an off delay rather than one delay.
-    bool hasTwoDelays() const { return recipe.buildType == BUILD_TYPE::NUMBER_DELAY_ON_OFF; }
+    bool hasTwoDelays() const { return row && row->buildType == BUILD_TYPE::NUMBER_DELAY_ON_OFF; }
     // The delay the label shows while nothing runs: the on-delay of the kinds
     // with two.
     double idleDelay() const { return hasTwoDelays() ? index2DelayOn : index1Delay; }

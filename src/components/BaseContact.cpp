@@ -140,15 +140,9 @@ void BaseContact::remove()
 
 void BaseContact::setOn(bool on) { isOn = on; }
 
-void BaseContact::useRecipe(const ContactRecipe& r)
-{
-    recipe = &r;
-    className = QString::fromLatin1(r.className);
-}
-
 namespace {
 
-void runSetup(ElementsSetup& s, BaseContact* c, const ContactRecipe& r)
+void runSetup(ElementsSetup& s, BaseContact* c, const ContactRow& r)
 {
     static const TerminalTable kNoTable;
     const TerminalTable* table = r.table ? &r.table() : nullptr;
@@ -184,22 +178,22 @@ void runSetup(ElementsSetup& s, BaseContact* c, const ContactRecipe& r)
 
 void BaseContact::setupShape()
 {
-    if (!recipe || !mProject || !mProject->elementsSetup)
+    if (!row || !mProject || !mProject->elementsSetup)
         return;
-    runSetup(*mProject->elementsSetup, this, *recipe);
-    if (recipe->updateTags)
+    runSetup(*mProject->elementsSetup, this, *row);
+    if (row->updateTags)
         updateTags = true;
 }
 
 std::optional<SymbolCall> BaseContact::symbolCall() const
 {
-    if (!recipe || !graphics())
+    if (!row || !graphics())
         return std::nullopt;
     const QPointF origin = symbolOrigin();
-    return SymbolCall{recipe->symbol,
+    return SymbolCall{row->symbol,
                       isOn,
-                      recipe->symbolType.value_or(contactType),
-                      recipe->neutral,
+                      row->symbolType.value_or(contactType),
+                      row->neutral,
                       positionSwitch.value_or(POSITION_SWITCH::NONE),
                       origin.x(),
                       origin.y()};

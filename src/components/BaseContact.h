@@ -1,6 +1,7 @@
 #pragma once
 
-#include "components/ContactRecipe.h"
+#include "components/Component.h"
+#include "components/ContactRow.h"
 #include "components/setup/MResource.h"
 #include "model/BaseConnector.h"
 #include "model/Element.h"
@@ -30,14 +31,14 @@ public:
     CONTACT_TERMINALS contactTerminals = CONTACT_TERMINALS::NO;
 
     // What the concrete class is made of; null for a bare contact.
-    const ContactRecipe* recipe = nullptr;
+    const ContactRow* row = nullptr;
 
     virtual void setContactType(CONTACT_TYPE t);
     // The opening pass (closing false) or the closing pass (closing true).
     virtual void applyContactState(bool closing);
 
     // The symbol routine and its arguments as the component would draw now;
-    // none without a recipe, project or renderer.
+    // none without a row, project or renderer.
     virtual std::optional<SymbolCall> symbolCall() const;
     // The symbol library's path of a call; `live` receives the live shapes
     // (an overload relay's trip box).
@@ -48,7 +49,7 @@ public:
     // Only the four plain auxiliary contacts swap tables by contact type.
     bool isPlainAuxiliary() const;
 
-    // Runs the set-up call of the recipe.
+    // Runs the set-up call of the row.
     void setupShape() override;
     void buildPath(QPainter* context) override;
     void resetState() override;
@@ -58,8 +59,8 @@ public:
     void setOn(bool on) override;
 
 protected:
-    // Makes this object the class of the recipe (its class name and shape).
-    void useRecipe(const ContactRecipe& r);
+    // Makes this object the class of the row (its shape and symbol).
+    void useRow(const ContactRow& r) { row = &r; }
 };
 
 // A device the user operates during a run (push button, switch, emergency
@@ -95,19 +96,6 @@ class BaseContactor : public BaseContactControlled {
 public:
     static constexpr std::uint64_t kKind = Kind::CONTACTOR;
     BaseContactor(MProject* project, double x, double y);
-};
-
-// A concrete switching device: a family made into one class by its recipe
-// (class name, shape set-up, symbol). Concrete classes derive from it and add
-// nothing, e.g. class ButtonNO final : public SwitchingDevice<BaseButton, recipes::ButtonNO>.
-template <class Family, const ContactRecipe& Recipe>
-class SwitchingDevice : public Family {
-public:
-    SwitchingDevice(MProject* project, double x, double y)
-        : Family(project, x, y)
-    {
-        this->useRecipe(Recipe);
-    }
 };
 
 // Passes an on state to every still existing contact of a binding list, in

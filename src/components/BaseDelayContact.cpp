@@ -16,8 +16,8 @@ BaseDelayContact::BaseDelayContact(MProject* project, double x, double y)
 void BaseDelayContact::setupShape()
 {
     BaseContact::setupShape();
-    if (recipe && recipe->countdown)
-        countdown::addLabel(*this, index1Delay, *recipe->countdown);
+    if (row && row->countdown)
+        countdown::addLabel(*this, index1Delay, *row->countdown);
     contactType = delayKind;
     buildType = BUILD_TYPE::NUMBER_DELAY;
 }

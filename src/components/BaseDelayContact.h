@@ -27,7 +27,7 @@ public:
     // whole seconds left.
     void updateTimer() override;
 
-    // The recipe's shape, then the countdown label, the delay kind as
+    // The row's shape, then the countdown label, the delay kind as
     // contact type, and the delay edit kind.
     void setupShape() override;
     // Back to idle: off, no delay, the delay shown.

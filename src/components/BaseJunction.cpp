@@ -1,5 +1,7 @@
 #include "components/BaseJunction.h"
 
+#include "components/setup/ElementsSetup.h"
+
 BaseJunction::BaseJunction(MProject* project, double x, double y)
     : Element(project, x, y)
 {
@@ -13,6 +15,24 @@ BaseJunction::BaseJunction(MProject* project, double x, double y)
 }
 
 BaseJunction::~BaseJunction() = default;
+
+void BaseJunction::setupShape()
+{
+    ElementsSetup* s = elementsSetup();
+    if (!row || !s)
+        return;
+    (s->*row->shape)(this);
+    isJunction = row->isJunction;
+}
+
+void BaseJunction::buildPath(QPainter*)
+{
+    if (!row)
+        return;
+    buildSymbol(*this, [this](MGraphics*, double x, double y) {
+        return row->symbol ? row->symbol(x, y) : polylines({row->lines[0], row->lines[1]}, QPointF(x, y));
+    });
+}
 
 void BaseJunction::resetState()
 {

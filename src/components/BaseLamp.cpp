@@ -1,5 +1,7 @@
 #include "components/BaseLamp.h"
 
+#include "components/setup/ElementsSetup.h"
+
 BaseLamp::BaseLamp(MProject* project, double x, double y)
     : MLoad(project, x, y)
 {
@@ -7,6 +9,24 @@ BaseLamp::BaseLamp(MProject* project, double x, double y)
     isMultiTags = true;
     maxAdd = 100;
     max = 600;
+}
+
+void BaseLamp::setupShape()
+{
+    ElementsSetup* s = elementsSetup();
+    if (!row || !s)
+        return;
+    const QString tag = QStringLiteral("-H"), x1 = QStringLiteral("X1"), x2 = QStringLiteral("X2");
+    if (row->isSounder)
+        s->setupSounder(this, tag, BUILD_TYPE::NUMBER, x1, x2);
+    else
+        s->setupTwoTerminalLoad(this, tag, BUILD_TYPE::NUMBER_COLOR, x1, x2);
+}
+
+void BaseLamp::buildPath(QPainter*)
+{
+    if (row && row->symbol)
+        buildSymbol(*this, row->symbol);
 }
 
 BaseAlarm::BaseAlarm(MProject* project, double x, double y)

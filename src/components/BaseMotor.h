@@ -1,6 +1,26 @@
 #pragma once
 
+#include "components/Component.h"
 #include "simulation/MLoad.h"
+
+class Engine;
+class BaseMotor;
+
+// The frames of the motors: their terminals, labels and symbol.
+enum class MotorFrame { DC, SinglePhase, ThreePhase, SixTerminal };
+
+// What tells one motor from another.
+struct MotorRow {
+    const char* className;
+    MotorFrame frame;
+    // The kind given to the shape (nothing in the simulation reads it).
+    MOTOR_TYPE motorType = MOTOR_TYPE::DEFAULT;
+    // The motor's rule (see Engine::evaluateMotor*), called once the motor
+    // has the terminals its frame gives.
+    void (*evaluate)(Engine& e, BaseMotor& m) = nullptr;
+    // The connection or speed its symbol shows until its first run.
+    MOTOR_RUNNING runningAtCreation = MOTOR_RUNNING::DEFAULT;
+};
 
 // A motor: a load that decides from the potentials on its leading terminals
 // whether it runs, in which direction, in which connection or at which
@@ -23,8 +43,15 @@ public:
     // The terminal values are a wiring fault for this motor.
     bool isFoul = false;
 
-    // The concrete classes evaluate.
-    void updateLoad() override {}
+    const MotorRow* row = nullptr;
+
+    void setupShape() override;
+    // The rule of the row.
+    void updateLoad() override;
+    void buildPath(QPainter* context) override;
     // Off, with no running mode and no fault; direction and delta are kept.
     void resetState() override;
+
+protected:
+    void useRow(const MotorRow& r) { row = &r; }
 };

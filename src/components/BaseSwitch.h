@@ -37,8 +37,4 @@ using BaseBreaker = SwitchFamily<Kind::BREAKER, 50, 1000>;
 class BaseOverloadRelay : public SwitchFamily<Kind::OVERLOAD_RELAY, 50, 500> {
 public:
     BaseOverloadRelay(MProject* project, double x, double y);
-
-    // The contact type its controlled contacts of equal tag and number take
-    // (THERMAL for the two- and three-pole relays); DEFAULT: it gives none.
-    CONTACT_TYPE givenContactType = CONTACT_TYPE::DEFAULT;
 };

@@ -6,7 +6,7 @@ constexpr auto kTags = &MResource::tagsBreaker;
 // A breaker on a breaker frame: the frame's set-up and the breaker's own
 // symbol routine; those routines take no contact type, the row names the trip
 // kind all the same.
-constexpr ContactRecipe frame(const char* className, ContactSetup setup, ContactSymbol symbol, CONTACT_TYPE trip,
+constexpr ContactRow frame(const char* className, ContactSetup setup, ContactSymbol symbol, CONTACT_TYPE trip,
                               bool neutral = false)
 {
     return {className, setup, BUILD_TYPE::NUMBER, nullptr, kTags, symbol, trip, neutral};
@@ -20,24 +20,24 @@ constexpr auto MT = CONTACT_TYPE::MTBREAKER;
 
 // The breakers: plain ones on the multi-pole shapes, differential, magnetic and
 // thermal-magnetic ones on the breaker frames; the N variants draw a neutral pole.
-namespace recipes {
-constexpr ContactRecipe Breaker1 = poleDevice("Breaker1", 1, CONTACT_TYPE::BREAKER, kTags);
-constexpr ContactRecipe Breaker2 = poleDevice("Breaker2", 2, CONTACT_TYPE::BREAKER, kTags);
-constexpr ContactRecipe Breaker3 = poleDevice("Breaker3", 3, CONTACT_TYPE::BREAKER, kTags);
-constexpr ContactRecipe Breaker4 = poleDevice("Breaker4", 4, CONTACT_TYPE::BREAKER, kTags);
-constexpr ContactRecipe DBreaker1 = frame("DBreaker1", S::Breaker1, Y::DBreaker1, MB);
-constexpr ContactRecipe DBreaker2 = frame("DBreaker2", S::Breaker2, Y::DBreaker2, MB);
-constexpr ContactRecipe DBreaker4 = frame("DBreaker4", S::Breaker4, Y::DBreaker4, MB);
-constexpr ContactRecipe MBreaker1 = frame("MBreaker1", S::Breaker1, Y::MBreaker1, MB);
-constexpr ContactRecipe MBreaker2 = frame("MBreaker2", S::Breaker2, Y::MBreaker2, MB);
-constexpr ContactRecipe MBreaker2N = frame("MBreaker2N", S::Breaker2, Y::MBreaker2, MB, true);
-constexpr ContactRecipe MBreaker3 = frame("MBreaker3", S::Breaker3, Y::MBreaker3, MB);
-constexpr ContactRecipe MBreaker4 = frame("MBreaker4", S::Breaker4, Y::MBreaker4, MB);
-constexpr ContactRecipe MBreaker4N = frame("MBreaker4N", S::Breaker4, Y::MBreaker4, MB, true);
-constexpr ContactRecipe MTBreaker1 = frame("MTBreaker1", S::MTBreaker1, Y::MTBreaker1, MT);
-constexpr ContactRecipe MTBreaker2 = frame("MTBreaker2", S::MTBreaker2, Y::MTBreaker2, MT);
-constexpr ContactRecipe MTBreaker2N = frame("MTBreaker2N", S::MTBreaker2, Y::MTBreaker2, MT, true);
-constexpr ContactRecipe MTBreaker3 = frame("MTBreaker3", S::MTBreaker3, Y::MTBreaker3, MT);
-constexpr ContactRecipe MTBreaker4 = frame("MTBreaker4", S::MTBreaker4, Y::MTBreaker4, MT);
-constexpr ContactRecipe MTBreaker4N = frame("MTBreaker4N", S::MTBreaker4, Y::MTBreaker4, MT, true);
-} // namespace recipes
+namespace rows {
+constexpr ContactRow Breaker1 = poleDevice("Breaker1", 1, CONTACT_TYPE::BREAKER, kTags);
+constexpr ContactRow Breaker2 = poleDevice("Breaker2", 2, CONTACT_TYPE::BREAKER, kTags);
+constexpr ContactRow Breaker3 = poleDevice("Breaker3", 3, CONTACT_TYPE::BREAKER, kTags);
+constexpr ContactRow Breaker4 = poleDevice("Breaker4", 4, CONTACT_TYPE::BREAKER, kTags);
+constexpr ContactRow DBreaker1 = frame("DBreaker1", S::Breaker1, Y::DBreaker1, MB);
+constexpr ContactRow DBreaker2 = frame("DBreaker2", S::Breaker2, Y::DBreaker2, MB);
+constexpr ContactRow DBreaker4 = frame("DBreaker4", S::Breaker4, Y::DBreaker4, MB);
+constexpr ContactRow MBreaker1 = frame("MBreaker1", S::Breaker1, Y::MBreaker1, MB);
+constexpr ContactRow MBreaker2 = frame("MBreaker2", S::Breaker2, Y::MBreaker2, MB);
+constexpr ContactRow MBreaker2N = frame("MBreaker2N", S::Breaker2, Y::MBreaker2, MB, true);
+constexpr ContactRow MBreaker3 = frame("MBreaker3", S::Breaker3, Y::MBreaker3, MB);
+constexpr ContactRow MBreaker4 = frame("MBreaker4", S::Breaker4, Y::MBreaker4, MB);
+constexpr ContactRow MBreaker4N = frame("MBreaker4N", S::Breaker4, Y::MBreaker4, MB, true);
+constexpr ContactRow MTBreaker1 = frame("MTBreaker1", S::MTBreaker1, Y::MTBreaker1, MT);
+constexpr ContactRow MTBreaker2 = frame("MTBreaker2", S::MTBreaker2, Y::MTBreaker2, MT);
+constexpr ContactRow MTBreaker2N = frame("MTBreaker2N", S::MTBreaker2, Y::MTBreaker2, MT, true);
+constexpr ContactRow MTBreaker3 = frame("MTBreaker3", S::MTBreaker3, Y::MTBreaker3, MT);
+constexpr ContactRow MTBreaker4 = frame("MTBreaker4", S::MTBreaker4, Y::MTBreaker4, MT);
+constexpr ContactRow MTBreaker4N = frame("MTBreaker4N", S::MTBreaker4, Y::MTBreaker4, MT, true);
+} // namespace rows

@@ -2,15 +2,15 @@
 
 #include "components/BaseButton.h"
 
-namespace recipes {
-extern const ContactRecipe ButtonNO, ButtonNC, ButtonC_CO, ButtonNONC, ButtonCrossover2;
+namespace rows {
+extern const ContactRow ButtonNO, ButtonNC, ButtonC_CO, ButtonNONC, ButtonCrossover2;
 }
 
 // Push buttons: make, break, change-over, make-plus-break pair, crossover.
-class ButtonNO : public SwitchingDevice<BaseButton, recipes::ButtonNO> { using SwitchingDevice::SwitchingDevice; };
-class ButtonNC : public SwitchingDevice<BaseButton, recipes::ButtonNC> { using SwitchingDevice::SwitchingDevice; };
-class ButtonC_CO : public SwitchingDevice<BaseButton, recipes::ButtonC_CO> { using SwitchingDevice::SwitchingDevice; };
-class ButtonNONC : public SwitchingDevice<BaseButton, recipes::ButtonNONC> { using SwitchingDevice::SwitchingDevice; };
-class ButtonCrossover2 : public SwitchingDevice<BaseButton, recipes::ButtonCrossover2> {
-    using SwitchingDevice::SwitchingDevice;
+class ButtonNO : public Component<BaseButton, rows::ButtonNO> { using Component::Component; };
+class ButtonNC : public Component<BaseButton, rows::ButtonNC> { using Component::Component; };
+class ButtonC_CO : public Component<BaseButton, rows::ButtonC_CO> { using Component::Component; };
+class ButtonNONC : public Component<BaseButton, rows::ButtonNONC> { using Component::Component; };
+class ButtonCrossover2 : public Component<BaseButton, rows::ButtonCrossover2> {
+    using Component::Component;
 };

@@ -16,9 +16,9 @@ namespace {
 CONTACT_TYPE givenContactType(MVisual* v)
 {
     if (const auto* timer = as<BaseCoilDelayed>(v))
-        return timer->recipe.givenContactType;
+        return timer->row ? timer->row->givenContactType : CONTACT_TYPE::DEFAULT;
     if (const auto* relay = as<BaseOverloadRelay>(v))
-        return relay->givenContactType;
+        return relay->row ? relay->row->givenContactType : CONTACT_TYPE::DEFAULT;
     return CONTACT_TYPE::DEFAULT;
 }
 

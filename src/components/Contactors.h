@@ -2,20 +2,20 @@
 
 #include "components/BaseContact.h"
 
-namespace recipes {
-extern const ContactRecipe Contactor1, Contactor2, Contactor3, Contactor4;
+namespace rows {
+extern const ContactRow Contactor1, Contactor2, Contactor3, Contactor4;
 }
 
 // The main poles of a contactor: one to four make poles.
-class Contactor1 : public SwitchingDevice<BaseContactor, recipes::Contactor1> {
-    using SwitchingDevice::SwitchingDevice;
+class Contactor1 : public Component<BaseContactor, rows::Contactor1> {
+    using Component::Component;
 };
-class Contactor2 : public SwitchingDevice<BaseContactor, recipes::Contactor2> {
-    using SwitchingDevice::SwitchingDevice;
+class Contactor2 : public Component<BaseContactor, rows::Contactor2> {
+    using Component::Component;
 };
-class Contactor3 : public SwitchingDevice<BaseContactor, recipes::Contactor3> {
-    using SwitchingDevice::SwitchingDevice;
+class Contactor3 : public Component<BaseContactor, rows::Contactor3> {
+    using Component::Component;
 };
-class Contactor4 : public SwitchingDevice<BaseContactor, recipes::Contactor4> {
-    using SwitchingDevice::SwitchingDevice;
+class Contactor4 : public Component<BaseContactor, rows::Contactor4> {
+    using Component::Component;
 };

@@ -2,21 +2,21 @@
 
 #include "components/BaseContact.h"
 
-namespace recipes {
-extern const ContactRecipe ContactNO, ContactNC, ContactC_CO, ContactNONC;
+namespace rows {
+extern const ContactRow ContactNO, ContactNC, ContactC_CO, ContactNONC;
 }
 
 // Plain auxiliary contacts: make, break, change-over, make-plus-break pair.
 // Their symbol shows the contact type their partner coil or relay gives them.
-class ContactNO : public SwitchingDevice<BaseContactControlled, recipes::ContactNO> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactNO : public Component<BaseContactControlled, rows::ContactNO> {
+    using Component::Component;
 };
-class ContactNC : public SwitchingDevice<BaseContactControlled, recipes::ContactNC> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactNC : public Component<BaseContactControlled, rows::ContactNC> {
+    using Component::Component;
 };
-class ContactC_CO : public SwitchingDevice<BaseContactControlled, recipes::ContactC_CO> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactC_CO : public Component<BaseContactControlled, rows::ContactC_CO> {
+    using Component::Component;
 };
-class ContactNONC : public SwitchingDevice<BaseContactControlled, recipes::ContactNONC> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactNONC : public Component<BaseContactControlled, rows::ContactNONC> {
+    using Component::Component;
 };

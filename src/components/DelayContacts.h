@@ -2,35 +2,35 @@
 
 #include "components/BaseDelayContact.h"
 
-namespace recipes {
-extern const ContactRecipe ContactDelayOnNO, ContactDelayOnNC, ContactDelayOnC_CO, ContactDelayOnNCNO,
+namespace rows {
+extern const ContactRow ContactDelayOnNO, ContactDelayOnNC, ContactDelayOnC_CO, ContactDelayOnNCNO,
     ContactDelayOffNO, ContactDelayOffNC, ContactDelayOffC_CO, ContactDelayOffNCNO;
 }
 
 // On-delay contacts: make, break, change-over, make-plus-break pair.
-class ContactDelayOnNO : public SwitchingDevice<BaseDelayOnContact, recipes::ContactDelayOnNO> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactDelayOnNO : public Component<BaseDelayOnContact, rows::ContactDelayOnNO> {
+    using Component::Component;
 };
-class ContactDelayOnNC : public SwitchingDevice<BaseDelayOnContact, recipes::ContactDelayOnNC> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactDelayOnNC : public Component<BaseDelayOnContact, rows::ContactDelayOnNC> {
+    using Component::Component;
 };
-class ContactDelayOnC_CO : public SwitchingDevice<BaseDelayOnContact, recipes::ContactDelayOnC_CO> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactDelayOnC_CO : public Component<BaseDelayOnContact, rows::ContactDelayOnC_CO> {
+    using Component::Component;
 };
-class ContactDelayOnNCNO : public SwitchingDevice<BaseDelayOnContact, recipes::ContactDelayOnNCNO> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactDelayOnNCNO : public Component<BaseDelayOnContact, rows::ContactDelayOnNCNO> {
+    using Component::Component;
 };
 
 // Off-delay contacts: make, break, change-over, make-plus-break pair.
-class ContactDelayOffNO : public SwitchingDevice<BaseDelayOffContact, recipes::ContactDelayOffNO> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactDelayOffNO : public Component<BaseDelayOffContact, rows::ContactDelayOffNO> {
+    using Component::Component;
 };
-class ContactDelayOffNC : public SwitchingDevice<BaseDelayOffContact, recipes::ContactDelayOffNC> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactDelayOffNC : public Component<BaseDelayOffContact, rows::ContactDelayOffNC> {
+    using Component::Component;
 };
-class ContactDelayOffC_CO : public SwitchingDevice<BaseDelayOffContact, recipes::ContactDelayOffC_CO> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactDelayOffC_CO : public Component<BaseDelayOffContact, rows::ContactDelayOffC_CO> {
+    using Component::Component;
 };
-class ContactDelayOffNCNO : public SwitchingDevice<BaseDelayOffContact, recipes::ContactDelayOffNCNO> {
-    using SwitchingDevice::SwitchingDevice;
+class ContactDelayOffNCNO : public Component<BaseDelayOffContact, rows::ContactDelayOffNCNO> {
+    using Component::Component;
 };

@@ -2,7 +2,6 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
-#include "render/MGraphics.h"
 #include "render/MGraphicsElements.h"
 #include "simulation/Engine.h"
 
@@ -12,18 +11,21 @@ constexpr std::size_t kC2 = 5;
 constexpr std::size_t kTerminals = 7;
 }
 
+namespace rows {
+constexpr NameRow Generator3{"Generator3"};
+}
+
 Generator3::Generator3(MProject* project, double x, double y)
-    : BaseGenerator(project, x, y)
+    : Component(project, x, y)
 {
     isMultiTags = true;
     maxAdd = 20;
     max = 20;
-    className = QStringLiteral("Generator3");
 }
 
 void Generator3::setupShape()
 {
-    if (ElementsSetup* s = mProject ? mProject->elementsSetup.get() : nullptr)
+    if (ElementsSetup* s = elementsSetup())
         s->setupGenerator(this, BUILD_TYPE::NUMBER, MResource::tagsGenerator());
 }
 
@@ -78,11 +80,4 @@ void Generator3::setOn(bool on)
 }
 
 // Its disc goes into the live layer while it runs.
-void Generator3::buildPath(QPainter*)
-{
-    MGraphics* g = graphics();
-    if (!g)
-        return;
-    const QPointF o = symbolOrigin();
-    g->MPath = MGraphicsElements::pathGenerator3(*this, g, o.x(), o.y());
-}
+void Generator3::buildPath(QPainter*) { buildSymbol(*this, &MGraphicsElements::pathGenerator3); }

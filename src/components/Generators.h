@@ -1,12 +1,17 @@
 #pragma once
 
 #include "components/BaseGenerator.h"
+#include "components/Component.h"
+
+namespace rows {
+extern const NameRow Generator3;
+}
 
 // Three-phase generator with a three-position selector. Terminals, in order:
 // L3, L2, L1, N (outputs), C1, C2 (control inputs), PE. At ON it runs; at
 // OFF it stands; at AUTO it runs while C1 and C2 are joined by a
 // potential-free connection.
-class Generator3 : public BaseGenerator {
+class Generator3 : public Component<BaseGenerator, rows::Generator3> {
 public:
     Generator3(MProject* project, double x, double y);
 

@@ -2,12 +2,12 @@
 
 #include "components/BaseSwitch.h"
 
-namespace recipes {
-extern const ContactRecipe Isolator1, Isolator2, Isolator3, Isolator4;
+namespace rows {
+extern const ContactRow Isolator1, Isolator2, Isolator3, Isolator4;
 }
 
 // Disconnectors of one to four poles.
-class Isolator1 : public SwitchingDevice<BaseIsolator, recipes::Isolator1> { using SwitchingDevice::SwitchingDevice; };
-class Isolator2 : public SwitchingDevice<BaseIsolator, recipes::Isolator2> { using SwitchingDevice::SwitchingDevice; };
-class Isolator3 : public SwitchingDevice<BaseIsolator, recipes::Isolator3> { using SwitchingDevice::SwitchingDevice; };
-class Isolator4 : public SwitchingDevice<BaseIsolator, recipes::Isolator4> { using SwitchingDevice::SwitchingDevice; };
+class Isolator1 : public Component<BaseIsolator, rows::Isolator1> { using Component::Component; };
+class Isolator2 : public Component<BaseIsolator, rows::Isolator2> { using Component::Component; };
+class Isolator3 : public Component<BaseIsolator, rows::Isolator3> { using Component::Component; };
+class Isolator4 : public Component<BaseIsolator, rows::Isolator4> { using Component::Component; };

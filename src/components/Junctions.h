@@ -2,42 +2,15 @@
 
 #include "components/BaseJunction.h"
 
-// Straight junction piece.
-class Junction : public BaseJunction {
-public:
-    Junction(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+namespace rows {
+extern const JunctionRow Junction, Junction90, Junction3, Junction4, Diode;
+}
 
-// Right-angle junction piece.
-class Junction90 : public BaseJunction {
-public:
-    Junction90(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
-
-// Tee junction piece.
-class Junction3 : public BaseJunction {
-public:
-    Junction3(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
-
-// Cross junction piece.
-class Junction4 : public BaseJunction {
-public:
-    Junction4(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+// Straight, right-angle, tee and cross junction pieces.
+class Junction : public Component<BaseJunction, rows::Junction> { using Component::Component; };
+class Junction90 : public Component<BaseJunction, rows::Junction90> { using Component::Component; };
+class Junction3 : public Component<BaseJunction, rows::Junction3> { using Component::Component; };
+class Junction4 : public Component<BaseJunction, rows::Junction4> { using Component::Component; };
 
 // Passes PLUS from anode to cathode and NEGATIVE from cathode to anode.
-class Diode : public BaseJunction {
-public:
-    Diode(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+class Diode : public Component<BaseJunction, rows::Diode> { using Component::Component; };

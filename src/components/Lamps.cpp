@@ -1,62 +1,25 @@
 #include "components/Lamps.h"
 
-#include "components/setup/ElementsSetup.h"
-#include "model/MProject.h"
-#include "render/MGraphics.h"
 #include "render/MGraphicsElements.h"
 #include "simulation/Engine.h"
 #include "simulation/SimulationClock.h"
 
-namespace {
-ElementsSetup* setupOf(const Element& e) { return e.mProject ? e.mProject->elementsSetup.get() : nullptr; }
-const QString kTag = QStringLiteral("-H");
-const QString X1 = QStringLiteral("X1");
-const QString X2 = QStringLiteral("X2");
+namespace G = MGraphicsElements;
 
-void setupLampShape(Element& e)
-{
-    if (ElementsSetup* s = setupOf(e))
-        s->setupTwoTerminalLoad(&e, kTag, BUILD_TYPE::NUMBER_COLOR, X1, X2);
-}
-
-void setupSounderShape(Element& e)
-{
-    if (ElementsSetup* s = setupOf(e))
-        s->setupSounder(&e, kTag, BUILD_TYPE::NUMBER, X1, X2);
-}
-
-using Symbol = QPainterPath (*)(const Element&, MGraphics*, double, double);
-
-// The symbol from the symbol origin into the renderer's scratch path; a lit
-// lamp's disc or a sounding shape goes straight into its live layer.
-void buildSymbol(Element& e, Symbol symbol)
-{
-    MGraphics* g = e.graphics();
-    if (!g)
-        return;
-    const QPointF o = e.symbolOrigin();
-    g->MPath = symbol(e, g, o.x(), o.y());
-}
-} // namespace
-
-Lamp::Lamp(MProject* project, double x, double y)
-    : BaseLamp(project, x, y)
-{
-    className = QStringLiteral("Lamp");
-}
-
-void Lamp::setupShape() { setupLampShape(*this); }
-
-void Lamp::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathLamp); }
+namespace rows {
+constexpr LampRow Lamp{.className = "Lamp", .symbol = &G::pathLamp};
+constexpr LampRow FlashingLamp{.className = "FlashingLamp", .symbol = &G::pathFlashingLamp};
+constexpr LampRow Horn{.className = "Horn", .isSounder = true};
+constexpr LampRow Ring{.className = "Ring", .isSounder = true, .symbol = &G::pathRing};
+constexpr LampRow Siren{.className = "Siren", .isSounder = true, .symbol = &G::pathSiren};
+constexpr LampRow Buzzer{.className = "Buzzer", .isSounder = true, .symbol = &G::pathBuzzer};
+} // namespace rows
 
 FlashingLamp::FlashingLamp(MProject* project, double x, double y)
-    : BaseLamp(project, x, y)
+    : Component(project, x, y)
 {
     kinds |= Kind::DELAYED;
-    className = QStringLiteral("FlashingLamp");
 }
-
-void FlashingLamp::setupShape() { setupLampShape(*this); }
 
 void FlashingLamp::updateLoad()
 {
@@ -95,46 +58,3 @@ void FlashingLamp::resetState()
     Element::resetState();
     isFlashOn = false;
 }
-
-void FlashingLamp::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathFlashingLamp); }
-
-Horn::Horn(MProject* project, double x, double y)
-    : BaseLamp(project, x, y)
-{
-    className = QStringLiteral("Horn");
-}
-
-void Horn::setupShape() { setupSounderShape(*this); }
-
-// The horn has no symbol: only its terminals, tag and comment are drawn.
-void Horn::buildPath(QPainter*) {}
-
-Ring::Ring(MProject* project, double x, double y)
-    : BaseLamp(project, x, y)
-{
-    className = QStringLiteral("Ring");
-}
-
-void Ring::setupShape() { setupSounderShape(*this); }
-
-void Ring::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathRing); }
-
-Siren::Siren(MProject* project, double x, double y)
-    : BaseLamp(project, x, y)
-{
-    className = QStringLiteral("Siren");
-}
-
-void Siren::setupShape() { setupSounderShape(*this); }
-
-void Siren::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathSiren); }
-
-Buzzer::Buzzer(MProject* project, double x, double y)
-    : BaseLamp(project, x, y)
-{
-    className = QStringLiteral("Buzzer");
-}
-
-void Buzzer::setupShape() { setupSounderShape(*this); }
-
-void Buzzer::buildPath(QPainter*) { buildSymbol(*this, MGraphicsElements::pathBuzzer); }

@@ -2,17 +2,16 @@
 
 #include "components/BaseLamp.h"
 
+namespace rows {
+extern const LampRow Lamp, FlashingLamp, Horn, Ring, Siren, Buzzer;
+}
+
 // Signal lamp, lit in the lamp colour index5Color while powered.
-class Lamp : public BaseLamp {
-public:
-    Lamp(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+class Lamp : public Component<BaseLamp, rows::Lamp> { using Component::Component; };
 
 // Lamp that flashes while powered: lit at once, then dark and lit in turn,
 // each phase index3DelayOff x tick seconds long.
-class FlashingLamp : public BaseLamp, public IDelayed {
+class FlashingLamp : public Component<BaseLamp, rows::FlashingLamp>, public IDelayed {
 public:
     FlashingLamp(MProject* project, double x, double y);
 
@@ -29,37 +28,13 @@ public:
     void updateTimer() override;
     IDelayed* delayed() override { return this; }
     void resetState() override;
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
 };
 
-// Horn: switched like a lamp, but it builds no symbol; only the file reader
+// Horn: switched like a lamp, but it draws no symbol; only the file reader
 // creates it.
-class Horn : public BaseLamp {
-public:
-    Horn(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+class Horn : public Component<BaseLamp, rows::Horn> { using Component::Component; };
 
-// Bell.
-class Ring : public BaseLamp {
-public:
-    Ring(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
-
-class Siren : public BaseLamp {
-public:
-    Siren(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
-
-class Buzzer : public BaseLamp {
-public:
-    Buzzer(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+// Bell, siren and buzzer.
+class Ring : public Component<BaseLamp, rows::Ring> { using Component::Component; };
+class Siren : public Component<BaseLamp, rows::Siren> { using Component::Component; };
+class Buzzer : public Component<BaseLamp, rows::Buzzer> { using Component::Component; };

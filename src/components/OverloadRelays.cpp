@@ -2,29 +2,21 @@
 
 namespace {
 // An overload relay: its symbol routine reads the relay's own state.
-constexpr ContactRecipe relay(const char* className, ContactSetup setup, ContactSymbol symbol)
+constexpr ContactRow relay(const char* className, ContactSetup setup, ContactSymbol symbol, CONTACT_TYPE given)
 {
-    return {className, setup, BUILD_TYPE::NUMBER, nullptr, &MResource::tagsFuse, symbol};
+    return {.className = className, .setup = setup, .buildType = BUILD_TYPE::NUMBER, .table = nullptr,
+            .tags = &MResource::tagsFuse, .symbol = symbol, .givenContactType = given};
 }
+using S = ContactSetup;
+using Y = ContactSymbol;
+constexpr auto NONE = CONTACT_TYPE::DEFAULT;
+constexpr auto THERMAL = CONTACT_TYPE::THERMAL;
 } // namespace
 
-// The overload relays of one to three break poles.
-namespace recipes {
-constexpr ContactRecipe OverloadRelay1 = relay("OverloadRelay1", ContactSetup::ContactNC, ContactSymbol::OverloadRelay1);
-constexpr ContactRecipe OverloadRelay2 =
-    relay("OverloadRelay2", ContactSetup::OverloadTwoPole, ContactSymbol::OverloadRelay2);
-constexpr ContactRecipe OverloadRelay3 =
-    relay("OverloadRelay3", ContactSetup::OverloadThreePole, ContactSymbol::OverloadRelay3);
-} // namespace recipes
-
-OverloadRelay2::OverloadRelay2(MProject* project, double x, double y)
-    : SwitchingDevice(project, x, y)
-{
-    givenContactType = CONTACT_TYPE::THERMAL;
-}
-
-OverloadRelay3::OverloadRelay3(MProject* project, double x, double y)
-    : SwitchingDevice(project, x, y)
-{
-    givenContactType = CONTACT_TYPE::THERMAL;
-}
+// The overload relays of one to three break poles; the two- and three-pole
+// relays make the contacts of their tag and number thermal.
+namespace rows {
+constexpr ContactRow OverloadRelay1 = relay("OverloadRelay1", S::ContactNC, Y::OverloadRelay1, NONE);
+constexpr ContactRow OverloadRelay2 = relay("OverloadRelay2", S::OverloadTwoPole, Y::OverloadRelay2, THERMAL);
+constexpr ContactRow OverloadRelay3 = relay("OverloadRelay3", S::OverloadThreePole, Y::OverloadRelay3, THERMAL);
+} // namespace rows

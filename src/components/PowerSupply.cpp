@@ -2,7 +2,6 @@
 
 #include "components/setup/ElementsSetup.h"
 #include "model/MProject.h"
-#include "render/MGraphics.h"
 #include "render/MGraphicsElements.h"
 #include "simulation/Engine.h"
 
@@ -10,19 +9,21 @@ namespace {
 constexpr std::size_t kTerminals = 8;
 }
 
+namespace rows {
+constexpr NameRow PowerSupply{"PowerSupply"};
+}
+
 PowerSupply::PowerSupply(MProject* project, double x, double y)
-    : Element(project, x, y)
+    : Component(project, x, y)
 {
-    kinds |= kKind;
     maxAdd = 20;
     max = 40;
     isMultiTags = true;
-    className = QStringLiteral("PowerSupply");
 }
 
 void PowerSupply::setupShape()
 {
-    if (ElementsSetup* s = mProject ? mProject->elementsSetup.get() : nullptr)
+    if (ElementsSetup* s = elementsSetup())
         s->setupPowerSupply(this, BUILD_TYPE::NUMBER, nullptr, MResource::tagsPowerSupply());
 }
 
@@ -69,9 +70,5 @@ void PowerSupply::clearValues()
 // The symbol shows no state.
 void PowerSupply::buildPath(QPainter*)
 {
-    MGraphics* g = graphics();
-    if (!g)
-        return;
-    const QPointF o = symbolOrigin();
-    g->MPath = MGraphicsElements::pathPowerSupply(o.x(), o.y());
+    buildSymbol(*this, [](MGraphics*, double x, double y) { return MGraphicsElements::pathPowerSupply(x, y); });
 }

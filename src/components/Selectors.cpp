@@ -1,12 +1,12 @@
 #include "components/Selectors.h"
 
 // The selector switches; the neutral flag marks the zero position of O-I-II.
-namespace recipes {
-constexpr ContactRecipe SwitchC_3P{"SwitchC_3P", ContactSetup::Selector3, BUILD_TYPE::NUMBER, nullptr, &MResource::tagsSwitch,
+namespace rows {
+constexpr ContactRow SwitchC_3P{"SwitchC_3P", ContactSetup::Selector3, BUILD_TYPE::NUMBER, nullptr, &MResource::tagsSwitch,
                                   ContactSymbol::SwitchC_3P};
-constexpr ContactRecipe SwitchC_3P_O{"SwitchC_3P_O", ContactSetup::Selector3Off, BUILD_TYPE::NUMBER, nullptr,
+constexpr ContactRow SwitchC_3P_O{"SwitchC_3P_O", ContactSetup::Selector3Off, BUILD_TYPE::NUMBER, nullptr,
                                     &MResource::tagsSwitch, ContactSymbol::SwitchC_3P, std::nullopt, true};
-} // namespace recipes
+} // namespace rows
 
 namespace {
 using P = POSITION_SWITCH;

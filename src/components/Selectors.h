@@ -2,14 +2,14 @@
 
 #include "components/BaseSwitchC_3P.h"
 
-namespace recipes {
-extern const ContactRecipe SwitchC_3P, SwitchC_3P_O;
+namespace rows {
+extern const ContactRow SwitchC_3P, SwitchC_3P_O;
 }
 
 // Selector I-II-III: poles 1-2, 1-3 and 1-4 for I, II and III; at rest at I.
-class SwitchC_3P : public SwitchingDevice<BaseSwitchC_3P, recipes::SwitchC_3P> {
+class SwitchC_3P : public Component<BaseSwitchC_3P, rows::SwitchC_3P> {
 public:
-    using SwitchingDevice::SwitchingDevice;
+    using Component::Component;
 
 protected:
     std::span<const Row> positionRows() const override;
@@ -17,9 +17,9 @@ protected:
 };
 
 // Selector O-I-II: poles 1-2 and 1-3 for I and II, none for O; at rest at O.
-class SwitchC_3P_O : public SwitchingDevice<BaseSwitchC_3P, recipes::SwitchC_3P_O> {
+class SwitchC_3P_O : public Component<BaseSwitchC_3P, rows::SwitchC_3P_O> {
 public:
-    using SwitchingDevice::SwitchingDevice;
+    using Component::Component;
 
 protected:
     std::span<const Row> positionRows() const override;

@@ -2,84 +2,27 @@
 
 #include "components/MSource.h"
 
-// A one-terminal supply point whose name is drawn in its circle.
-class SingleSource : public MSource {
-public:
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
+namespace rows {
+extern const SourceRow SourceL1, SourceL2, SourceL3, SourceN, SourcePE, SourcePositive, SourceNegative, SourceGND,
+    SourceL1L2L3, SourceL1L2L3N, Battery;
+}
 
-protected:
-    SingleSource(MProject* project, double x, double y, const char* className, const char* label, VALUE value);
-
-private:
-    QString m_label;
-    VALUE m_value;
-};
-
-class SourceL1 : public SingleSource {
-public:
-    SourceL1(MProject* project, double x, double y);
-};
-
-class SourceL2 : public SingleSource {
-public:
-    SourceL2(MProject* project, double x, double y);
-};
-
-class SourceL3 : public SingleSource {
-public:
-    SourceL3(MProject* project, double x, double y);
-};
-
-class SourceN : public SingleSource {
-public:
-    SourceN(MProject* project, double x, double y);
-};
-
-class SourcePE : public SingleSource {
-public:
-    SourcePE(MProject* project, double x, double y);
-};
-
-class SourcePositive : public SingleSource {
-public:
-    SourcePositive(MProject* project, double x, double y);
-};
-
-class SourceNegative : public SingleSource {
-public:
-    SourceNegative(MProject* project, double x, double y);
-};
+// One-terminal supply points whose name is drawn in their circle.
+class SourceL1 : public Component<MSource, rows::SourceL1> { using Component::Component; };
+class SourceL2 : public Component<MSource, rows::SourceL2> { using Component::Component; };
+class SourceL3 : public Component<MSource, rows::SourceL3> { using Component::Component; };
+class SourceN : public Component<MSource, rows::SourceN> { using Component::Component; };
+class SourcePE : public Component<MSource, rows::SourcePE> { using Component::Component; };
+class SourcePositive : public Component<MSource, rows::SourcePositive> { using Component::Component; };
+class SourceNegative : public Component<MSource, rows::SourceNegative> { using Component::Component; };
 
 // Earth symbol; carries PE.
-class SourceGND : public MSource {
-public:
-    SourceGND(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+class SourceGND : public Component<MSource, rows::SourceGND> { using Component::Component; };
 
-// Three-phase bar: L3, L2, L1 from left to right.
-class SourceL1L2L3 : public MSource {
-public:
-    SourceL1L2L3(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
-
-// Three-phase bar with neutral: L3, L2, L1, N from left to right.
-class SourceL1L2L3N : public MSource {
-public:
-    SourceL1L2L3N(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+// Three-phase bars: L3, L2, L1 (and N) from left to right.
+class SourceL1L2L3 : public Component<MSource, rows::SourceL1L2L3> { using Component::Component; };
+class SourceL1L2L3N : public Component<MSource, rows::SourceL1L2L3N> { using Component::Component; };
 
 // Direct-current battery: PLUS on "+", NEGATIVE on "-". Numbered and tagged
 // like a load, unlike the other supply points.
-class Battery : public MSource {
-public:
-    Battery(MProject* project, double x, double y);
-    void setupShape() override;
-    void buildPath(QPainter* context) override;
-};
+class Battery : public Component<MSource, rows::Battery> { using Component::Component; };

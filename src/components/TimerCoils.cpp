@@ -8,22 +8,30 @@ namespace {
 constexpr CountdownSpot kSpotD{68, 68, 60, 75, 53, 68, 60, 60, 22};
 constexpr CountdownSpot kSpotE{74, 68, 60, 82, 45, 68, 60, 54, 22};
 
+// A timer coil: the coil shape with the tag "-KT", the number of delays its
+// build type edits, and the countdown.
+constexpr CoilRow timer(const char* className, BUILD_TYPE delays, const CountdownSpot& spot, CONTACT_TYPE given,
+                        LiveSymbol symbol)
+{
+    return {.className = className, .tag = "-KT", .buildType = delays, .symbol = symbol, .countdown = &spot,
+            .givenContactType = given};
+}
+
 using B = BUILD_TYPE;
 using T = CONTACT_TYPE;
 namespace G = MGraphicsElements;
-const BaseCoilDelayed::Recipe kDelayOn{"CoilDelayOn", B::NUMBER_DELAY, kSpotD, T::DELAY_ON, &G::pathCoilDelayOn};
-const BaseCoilDelayed::Recipe kDelayOff{"CoilDelayOff", B::NUMBER_DELAY, kSpotD, T::DELAY_OFF, &G::pathCoilDelayOff};
-const BaseCoilDelayed::Recipe kDelayOnOff{"CoilDelayOnOff", B::NUMBER_DELAY_ON_OFF, kSpotE, T::DELAY_ON_OFF,
-                                          &G::pathCoilDelayOnOff};
-const BaseCoilDelayed::Recipe kFlasher{"CoilFlasher", B::NUMBER_DELAY_ON_OFF, kSpotD, T::DEFAULT, &G::pathCoilFlasher};
 } // namespace
+
+namespace rows {
+constexpr CoilRow CoilDelayOn = timer("CoilDelayOn", B::NUMBER_DELAY, kSpotD, T::DELAY_ON, &G::pathCoilDelayOn);
+constexpr CoilRow CoilDelayOff = timer("CoilDelayOff", B::NUMBER_DELAY, kSpotD, T::DELAY_OFF, &G::pathCoilDelayOff);
+constexpr CoilRow CoilDelayOnOff =
+    timer("CoilDelayOnOff", B::NUMBER_DELAY_ON_OFF, kSpotE, T::DELAY_ON_OFF, &G::pathCoilDelayOnOff);
+constexpr CoilRow CoilFlasher = timer("CoilFlasher", B::NUMBER_DELAY_ON_OFF, kSpotD, T::DEFAULT, &G::pathCoilFlasher);
+} // namespace rows
 
 // --- On-delay
 
-CoilDelayOn::CoilDelayOn(MProject* project, double x, double y)
-    : BaseCoilDelayed(project, x, y, kDelayOn)
-{
-}
 
 void CoilDelayOn::updateLoad()
 {
@@ -60,10 +68,6 @@ void CoilDelayOn::updateTimer()
 
 // --- Off-delay
 
-CoilDelayOff::CoilDelayOff(MProject* project, double x, double y)
-    : BaseCoilDelayed(project, x, y, kDelayOff)
-{
-}
 
 void CoilDelayOff::updateLoad()
 {
@@ -103,10 +107,6 @@ void CoilDelayOff::updateTimer()
 
 // --- On- and off-delay
 
-CoilDelayOnOff::CoilDelayOnOff(MProject* project, double x, double y)
-    : BaseCoilDelayed(project, x, y, kDelayOnOff)
-{
-}
 
 void CoilDelayOnOff::updateLoad()
 {
@@ -179,10 +179,6 @@ void CoilDelayOnOff::resetState()
 
 // --- Flasher
 
-CoilFlasher::CoilFlasher(MProject* project, double x, double y)
-    : BaseCoilDelayed(project, x, y, kFlasher)
-{
-}
 
 void CoilFlasher::updateLoad()
 {

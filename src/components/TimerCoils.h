@@ -2,20 +2,24 @@
 
 #include "components/BaseCoilDelayed.h"
 
+namespace rows {
+extern const CoilRow CoilDelayOn, CoilDelayOff, CoilDelayOnOff, CoilFlasher;
+}
+
 // On-delay timer: pulls in index1Delay seconds after it is energised, drops
 // out at once when the supply goes.
-class CoilDelayOn : public BaseCoilDelayed {
+class CoilDelayOn : public Component<BaseCoilDelayed, rows::CoilDelayOn> {
 public:
-    CoilDelayOn(MProject* project, double x, double y);
+    using Component::Component;
     void updateLoad() override;
     void updateTimer() override;
 };
 
 // Off-delay timer: pulls in at once, drops out index1Delay seconds after the
 // supply goes.
-class CoilDelayOff : public BaseCoilDelayed {
+class CoilDelayOff : public Component<BaseCoilDelayed, rows::CoilDelayOff> {
 public:
-    CoilDelayOff(MProject* project, double x, double y);
+    using Component::Component;
     void updateLoad() override;
     void updateTimer() override;
 };
@@ -24,9 +28,9 @@ public:
 // energised and drops out index3DelayOff seconds after the supply goes.
 // Energised again during the off-delay, it drops out at once and starts the
 // on-delay from zero.
-class CoilDelayOnOff : public BaseCoilDelayed {
+class CoilDelayOnOff : public Component<BaseCoilDelayed, rows::CoilDelayOnOff> {
 public:
-    CoilDelayOnOff(MProject* project, double x, double y);
+    using Component::Component;
 
     // The off-delay is running.
     bool isDelayOff = false;
@@ -40,9 +44,9 @@ public:
 
 // Flasher relay: while energised, on for index2DelayOn seconds, then off for
 // index3DelayOff seconds, and so on, starting with an on phase.
-class CoilFlasher : public BaseCoilDelayed {
+class CoilFlasher : public Component<BaseCoilDelayed, rows::CoilFlasher> {
 public:
-    CoilFlasher(MProject* project, double x, double y);
+    using Component::Component;
 
     // The flasher is in its on phase.
     bool isFlashOn = false;

@@ -31,6 +31,7 @@ void MVisual::setLocation(const QPointF& p)
 Engine* MVisual::engine() const { return mProject ? mProject->engine.get() : nullptr; }
 MGraphics* MVisual::graphics() const { return mProject ? mProject->mGraphics.get() : nullptr; }
 Manager* MVisual::manager() const { return mProject ? mProject->manager.get() : nullptr; }
+ElementsSetup* MVisual::elementsSetup() const { return mProject ? mProject->elementsSetup.get() : nullptr; }
 
 bool MVisual::isSimulating() const
 {

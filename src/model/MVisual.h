@@ -17,6 +17,7 @@ class MProject;
 class Engine;
 class MGraphics;
 class Manager;
+class ElementsSetup;
 class QPainter;
 
 // Root of everything drawn on the canvas: components, free texts, terminals
@@ -91,6 +92,7 @@ public:
     Engine* engine() const;
     MGraphics* graphics() const;
     Manager* manager() const;
+    ElementsSetup* elementsSetup() const;
     bool isSimulating() const;
 
     virtual void updateBoundsOrigin();

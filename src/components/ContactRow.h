@@ -65,7 +65,7 @@ enum class ContactSymbol {
 
 // How one concrete switching device class is made and drawn. The classes
 // differ only in these values; their families carry the behaviour.
-struct ContactRecipe {
+struct ContactRow {
     const char* className;
     ContactSetup setup;
     BUILD_TYPE buildType;
@@ -84,6 +84,10 @@ struct ContactRecipe {
     bool updateTags = false;
     // Where a delay contact shows its countdown; null for the others.
     const CountdownSpot* countdown = nullptr;
+    // The contact type a controlling device gives the controlled contacts of
+    // its tag and number (THERMAL for the two- and three-pole overload
+    // relays); DEFAULT: it gives none.
+    CONTACT_TYPE givenContactType = CONTACT_TYPE::DEFAULT;
 };
 
 // A symbol call resolved for the moment of drawing: the routine with the
@@ -100,9 +104,9 @@ struct SymbolCall {
 // The four forms of a single contact.
 enum class ContactForm { MAKE, BREAK, CHANGE_OVER, PAIR };
 
-// Recipes of the families whose classes differ only in form, pole count and
+// Rows of the families whose classes differ only in form, pole count and
 // the type their symbol shows.
-namespace recipes {
+namespace rows {
 
 constexpr ContactSetup setupOf(ContactForm f)
 {
@@ -128,7 +132,7 @@ constexpr ContactSymbol symbolOf(ContactForm f)
 
 // A push button, switch, emergency stop or limit switch of one form. The
 // change-over and pair forms re-derive contact types when added or renumbered.
-constexpr ContactRecipe control(const char* className, ContactForm f, CONTACT_TYPE symbolType)
+constexpr ContactRow control(const char* className, ContactForm f, CONTACT_TYPE symbolType)
 {
     using Table = const TerminalTable& (*)();
     Table table = &MResource::terminalsControlNO;
@@ -144,7 +148,7 @@ constexpr ContactRecipe control(const char* className, ContactForm f, CONTACT_TY
 }
 
 // A push button or switch joining two paths crosswise at rest.
-constexpr ContactRecipe crossover(const char* className, CONTACT_TYPE symbolType)
+constexpr ContactRow crossover(const char* className, CONTACT_TYPE symbolType)
 {
     return {className, ContactSetup::Crossover, BUILD_TYPE::NUMBER, &MResource::terminalsControlNONC, &MResource::tagsSwitch,
             ContactSymbol::Crossover2, symbolType};
@@ -152,7 +156,7 @@ constexpr ContactRecipe crossover(const char* className, CONTACT_TYPE symbolType
 
 // A device of one to four make poles (contactor, isolator, fuse, plain
 // breaker); `neutral` draws its last pole as a neutral pole.
-constexpr ContactRecipe poleDevice(const char* className, int poles, CONTACT_TYPE type, const TagList& (*tags)(),
+constexpr ContactRow poleDevice(const char* className, int poles, CONTACT_TYPE type, const TagList& (*tags)(),
                                    bool neutral = false)
 {
     ContactSetup setup = ContactSetup::ContactNO;
@@ -175,4 +179,4 @@ constexpr ContactRecipe poleDevice(const char* className, int poles, CONTACT_TYP
     return {className, setup, BUILD_TYPE::NUMBER, nullptr, tags, symbol, type, neutral};
 }
 
-} // namespace recipes
+} // namespace rows

@@ -2,6 +2,7 @@
 
 #include "model/BaseConnector.h"
 #include "model/Element.h"
+#include "model/LabelInside.h"
 #include "model/Node.h"
 
 ElementsSetup::ElementsSetup(MProject* project)
@@ -26,17 +27,22 @@ void ElementsSetup::setSize(Element* e, double width, double height)
     e->updateBoundsSize();
 }
 
+void ElementsSetup::setTagAnchors(Element* e, const TagAnchors& a)
+{
+    e->tag0X = a.x0;
+    e->tag0Y = a.y0;
+    e->tag90X = a.x90;
+    e->tag90Y = a.y90;
+    e->tag180X = a.x180;
+    e->tag180Y = a.y180;
+    e->tag270X = a.x270;
+    e->tag270Y = a.y270;
+}
+
 void ElementsSetup::setDefaultTagAnchors(Element* e)
 {
     const double half = e->height / 2;
-    e->tag0X = 0;
-    e->tag0Y = half;
-    e->tag90X = half;
-    e->tag90Y = 0;
-    e->tag180X = 0;
-    e->tag180Y = half;
-    e->tag270X = half;
-    e->tag270Y = 0;
+    setTagAnchors(e, {0, half, half, 0, 0, half, half, 0});
 }
 
 Node* ElementsSetup::addTerminal(Element* e, const QString& name, DIRECTION direction, NATURE nature, double x0, double y0)
@@ -47,6 +53,24 @@ Node* ElementsSetup::addTerminal(Element* e, const QString& name, DIRECTION dire
     node->setOffsets(o.x0, o.y0, o.x90, o.y90, o.x180, o.y180, o.x270, o.y270);
     e->nodeList.push_back(node);
     return node.get();
+}
+
+void ElementsSetup::addTerminals(Element* e, std::span<const TerminalSpot> spots)
+{
+    for (const TerminalSpot& t : spots)
+        addTerminal(e, QString::fromLatin1(t.name), t.direction, t.nature, t.x0, t.y0)->value = t.value;
+}
+
+void ElementsSetup::addLabel(Element* e, const QString& text, double size, const LabelSpot& at)
+{
+    e->labelInsides.push_back(
+        LabelInside::initWithPositions(text, at.x0, at.y0, at.x90, at.y90, at.x180, at.y180, at.x270, at.y270, size));
+}
+
+void ElementsSetup::addLabels(Element* e, std::span<const LabelSpot> labels)
+{
+    for (const LabelSpot& l : labels)
+        addLabel(e, QString::fromLatin1(l.text), l.size, l);
 }
 
 BaseConnector* ElementsSetup::addPole(std::vector<std::shared_ptr<BaseConnector>>& poles, Node* node1, Node* node2)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class MProject;
@@ -16,6 +17,30 @@ class BaseContact;
 class BaseJunction;
 struct ContactShape;
 struct SelectorShape;
+
+// One terminal of a shape: its name, the side it leaves on at R0 and the R0
+// position of its square, its nature and, for a supply point, the potential
+// it holds from creation on.
+struct TerminalSpot {
+    const char* name;
+    DIRECTION direction;
+    double x0, y0;
+    NATURE nature = NATURE::CONTACT;
+    VALUE value = VALUE::NONE;
+};
+
+// An inside label of a shape: its text and size, and its position for each
+// rotation (labels stay upright, so each rotation gives its own).
+struct LabelSpot {
+    const char* text;
+    double size;
+    double x0, y0, x90, y90, x180, y180, x270, y270;
+};
+
+// Where the tag is written in each rotation, relative to the component.
+struct TagAnchors {
+    double x0, y0, x90, y90, x180, y180, x270, y270;
+};
 
 // Gives a newly created component its shape: size, tag anchors, terminals,
 // internal poles, numbering, default tag and inside labels. It holds no state
@@ -102,11 +127,19 @@ protected:
 
     // The size part of the frame: size, initial size, centre, bounds.
     static void setSize(Element* e, double width, double height);
+    static void setTagAnchors(Element* e, const TagAnchors& a);
     // Tag anchors R0 (0, H/2), R90 (H/2, 0), R180 (0, H/2), R270 (H/2, 0).
     static void setDefaultTagAnchors(Element* e);
+    // The anchors of the 240-high motor and generator frames: 10 units
+    // further out than the defaults when turned by 180 or 270 degrees.
+    static constexpr TagAnchors kTurnedOutAnchors{0, 120, 120, 0, -10, 120, 120, -10};
     // Creates a terminal (iD = its position in nodeList, 1-based), appends it
     // and sets its four positions from the R0 position and the frame size.
     Node* addTerminal(Element* e, const QString& name, DIRECTION direction, NATURE nature, double x0, double y0);
+    // Creates the terminals in order, each holding the potential it names.
+    void addTerminals(Element* e, std::span<const TerminalSpot> spots);
+    static void addLabel(Element* e, const QString& text, double size, const LabelSpot& at);
+    static void addLabels(Element* e, std::span<const LabelSpot> labels);
     // Creates a pole (closed, kind NONE) between two terminals and appends it.
     BaseConnector* addPole(std::vector<std::shared_ptr<BaseConnector>>& poles, Node* node1, Node* node2);
     // Sets a pole to its rest state, reporting it while simulating, then its kind.
@@ -126,4 +159,17 @@ private:
     // The breaker family: N poles side by side in a frame of the given height.
     void buildBreakerShape(BaseContact* c, BUILD_TYPE buildType, const TerminalTable* table, const TagList& tags,
                            int poles, double height);
+    // A junction piece: its frame and terminals, and a pole from the first
+    // terminal to each other one.
+    void buildJunctionShape(BaseJunction* j, double width, double height, std::span<const TerminalSpot> ends, double pX);
+    // The two-terminal frame of the loads and sounders, W wide and 120 high,
+    // its terminals over the point 60 from its left edge.
+    void buildLoadShape(Element* e, double width, double pX, const QString& tag, BUILD_TYPE buildType,
+                        const QString& name1, const QString& name2);
+    // A supply point of W x 120 whose terminals hold their potentials.
+    void buildSourceShape(Element* e, double width, std::span<const TerminalSpot> terminals,
+                          std::span<const LabelSpot> labels, double pX);
+    // A 240 x 240 motor frame.
+    void buildMotorShape(Element* e, BUILD_TYPE buildType, const TagList& tags, const TagAnchors& anchors,
+                         std::span<const TerminalSpot> terminals, std::span<const LabelSpot> labels);
 };

@@ -11,25 +11,13 @@ namespace {
 
 constexpr double kSide = 240;
 constexpr double kOriginX = 60;
-
-// Tag anchors of the three-phase and single-phase frames: 10 units further
-// out than the defaults when turned by 180 or 270 degrees.
-void setMotorTagAnchors(Element* e)
-{
-    e->tag0X = 0;
-    e->tag0Y = 120;
-    e->tag90X = 120;
-    e->tag90Y = 0;
-    e->tag180X = -10;
-    e->tag180Y = 120;
-    e->tag270X = 120;
-    e->tag270Y = -10;
-}
+constexpr DIRECTION TOP = DIRECTION::TOP, BOTTOM = DIRECTION::BOTTOM;
+constexpr NATURE L1 = NATURE::MOTOR_L1, L2 = NATURE::MOTOR_L2, L3 = NATURE::MOTOR_L3;
 
 // An inside label that keeps its place in every rotation.
-void addFixedLabel(Element* e, const QString& text, double x, double y, double size)
+constexpr LabelSpot fixedLabel(const char* text, double x, double y, double size)
 {
-    e->labelInsides.push_back(LabelInside::initWithPositions(text, x, y, x, y, x, y, x, y, size));
+    return {text, size, x, y, x, y, x, y, x, y};
 }
 
 void setMotorType(Element* e, MOTOR_TYPE type)
@@ -38,34 +26,40 @@ void setMotorType(Element* e, MOTOR_TYPE type)
         motor->motorType = type;
 }
 
-QString secondLabel(MOTOR_TYPE type)
+const char* secondLabel(MOTOR_TYPE type)
 {
     switch (type) {
-    case MOTOR_TYPE::STAR_DELTA: return QStringLiteral("Star/Delta");
-    case MOTOR_TYPE::TWO_SPEED_SEPARATED_COILS: return QStringLiteral("Two Speeds");
-    case MOTOR_TYPE::DHALANDER: return QStringLiteral("Dhalander");
-    default: return {};
+    case MOTOR_TYPE::STAR_DELTA: return "Star/Delta";
+    case MOTOR_TYPE::TWO_SPEED_SEPARATED_COILS: return "Two Speeds";
+    case MOTOR_TYPE::DHALANDER: return "Dhalander";
+    default: return "";
     }
 }
 
 } // namespace
 
+void ElementsSetup::buildMotorShape(Element* e, BUILD_TYPE buildType, const TagList& tags, const TagAnchors& anchors,
+                                    std::span<const TerminalSpot> terminals, std::span<const LabelSpot> labels)
+{
+    e->buildType = buildType;
+    setSize(e, kSide, kSide);
+    setTagAnchors(e, anchors);
+    addTerminals(e, terminals);
+    addLabels(e, labels);
+    setDefaultTag(e, tags);
+    setSymbolOrigin(e, kOriginX);
+}
+
 void ElementsSetup::setupMotorDC(Element* e, BUILD_TYPE buildType, const TagList& tags)
 {
     if (!e)
         return;
-    e->buildType = buildType;
-    setSize(e, kSide, kSide);
-    setDefaultTagAnchors(e);
-    addTerminal(e, QStringLiteral("A1"), DIRECTION::TOP, NATURE::MOTOR_L1, 115, -5);
-    addTerminal(e, QStringLiteral("A2"), DIRECTION::BOTTOM, NATURE::MOTOR_L2, 115, 235);
-    addTerminal(e, QStringLiteral("PE"), DIRECTION::BOTTOM, NATURE::CONTACT, 175, 235);
+    static constexpr TerminalSpot kTerminals[] = {{"A1", TOP, 115, -5, L1}, {"A2", BOTTOM, 115, 235, L2}, {"PE", BOTTOM, 175, 235}};
     // M over a line and a dotted line.
-    addFixedLabel(e, QStringLiteral("M"), 121, 125, 30);
-    addFixedLabel(e, QStringLiteral("___"), 121, 135, 30);
-    addFixedLabel(e, QStringLiteral("...."), 121, 145, 30);
-    setDefaultTag(e, tags);
-    setSymbolOrigin(e, kOriginX);
+    static constexpr LabelSpot kLabels[] = {fixedLabel("M", 121, 125, 30), fixedLabel("___", 121, 135, 30),
+                                            fixedLabel("....", 121, 145, 30)};
+    const double half = kSide / 2;
+    buildMotorShape(e, buildType, tags, {0, half, half, 0, 0, half, half, 0}, kTerminals, kLabels);
 }
 
 void ElementsSetup::setupMotorSixTerminal(Element* e, BUILD_TYPE buildType, const TagList& tags, MOTOR_TYPE motorType)
@@ -73,23 +67,20 @@ void ElementsSetup::setupMotorSixTerminal(Element* e, BUILD_TYPE buildType, cons
     if (!e)
         return;
     setMotorType(e, motorType);
-    e->buildType = buildType;
-    setSize(e, kSide, kSide);
-    setMotorTagAnchors(e);
     // Star/delta puts W2, U2, V2 under U1, V1, W1, so that delta joins the
     // terminals straight down; the other windings have U2, V2, W2 there.
     const bool starDelta = motorType == MOTOR_TYPE::STAR_DELTA;
-    addTerminal(e, QStringLiteral("U1"), DIRECTION::TOP, NATURE::MOTOR_L1, 55, -5);
-    addTerminal(e, QStringLiteral("V1"), DIRECTION::TOP, NATURE::MOTOR_L2, 115, -5);
-    addTerminal(e, QStringLiteral("W1"), DIRECTION::TOP, NATURE::MOTOR_L3, 175, -5);
-    addTerminal(e, starDelta ? QStringLiteral("W2") : QStringLiteral("U2"), DIRECTION::BOTTOM, NATURE::MOTOR_L1, 55, 235);
-    addTerminal(e, starDelta ? QStringLiteral("U2") : QStringLiteral("V2"), DIRECTION::BOTTOM, NATURE::MOTOR_L2, 115, 235);
-    addTerminal(e, starDelta ? QStringLiteral("V2") : QStringLiteral("W2"), DIRECTION::BOTTOM, NATURE::MOTOR_L3, 175, 235);
-    addTerminal(e, QStringLiteral("PE"), DIRECTION::BOTTOM, NATURE::CONTACT, 235, 235);
-    addFixedLabel(e, QStringLiteral("M3~"), 122, 100, 30);
-    addFixedLabel(e, secondLabel(motorType), 122, 140, 25);
-    setDefaultTag(e, tags);
-    setSymbolOrigin(e, kOriginX);
+    const TerminalSpot terminals[] = {
+        {"U1", TOP, 55, -5, L1},
+        {"V1", TOP, 115, -5, L2},
+        {"W1", TOP, 175, -5, L3},
+        {starDelta ? "W2" : "U2", BOTTOM, 55, 235, L1},
+        {starDelta ? "U2" : "V2", BOTTOM, 115, 235, L2},
+        {starDelta ? "V2" : "W2", BOTTOM, 175, 235, L3},
+        {"PE", BOTTOM, 235, 235},
+    };
+    const LabelSpot labels[] = {fixedLabel("M3~", 122, 100, 30), fixedLabel(secondLabel(motorType), 122, 140, 25)};
+    buildMotorShape(e, buildType, tags, kTurnedOutAnchors, terminals, labels);
 }
 
 void ElementsSetup::setupMotorThreePhase(Element* e, BUILD_TYPE buildType, const TagList& tags, MOTOR_TYPE motorType)
@@ -97,16 +88,10 @@ void ElementsSetup::setupMotorThreePhase(Element* e, BUILD_TYPE buildType, const
     if (!e)
         return;
     setMotorType(e, motorType);
-    e->buildType = buildType;
-    setSize(e, kSide, kSide);
-    setMotorTagAnchors(e);
-    addTerminal(e, QStringLiteral("U1"), DIRECTION::TOP, NATURE::MOTOR_L1, 55, -5);
-    addTerminal(e, QStringLiteral("V1"), DIRECTION::TOP, NATURE::MOTOR_L2, 115, -5);
-    addTerminal(e, QStringLiteral("W1"), DIRECTION::TOP, NATURE::MOTOR_L3, 175, -5);
-    addTerminal(e, QStringLiteral("PE"), DIRECTION::BOTTOM, NATURE::CONTACT, 235, 235);
-    addFixedLabel(e, QStringLiteral("M3~"), 122, 130, 30);
-    setDefaultTag(e, tags);
-    setSymbolOrigin(e, kOriginX);
+    static constexpr TerminalSpot kTerminals[] = {
+        {"U1", TOP, 55, -5, L1}, {"V1", TOP, 115, -5, L2}, {"W1", TOP, 175, -5, L3}, {"PE", BOTTOM, 235, 235}};
+    static constexpr LabelSpot kLabels[] = {fixedLabel("M3~", 122, 130, 30)};
+    buildMotorShape(e, buildType, tags, kTurnedOutAnchors, kTerminals, kLabels);
 }
 
 void ElementsSetup::setupMotorSinglePhase(Element* e, BUILD_TYPE buildType, const TagList& tags, MOTOR_TYPE motorType)
@@ -114,13 +99,7 @@ void ElementsSetup::setupMotorSinglePhase(Element* e, BUILD_TYPE buildType, cons
     if (!e)
         return;
     setMotorType(e, motorType);
-    e->buildType = buildType;
-    setSize(e, kSide, kSide);
-    setMotorTagAnchors(e);
-    addTerminal(e, QStringLiteral("U1"), DIRECTION::TOP, NATURE::MOTOR_L1, 55, -5);
-    addTerminal(e, QStringLiteral("V1"), DIRECTION::TOP, NATURE::MOTOR_L2, 175, -5);
-    addTerminal(e, QStringLiteral("PE"), DIRECTION::BOTTOM, NATURE::CONTACT, 235, 235);
-    addFixedLabel(e, QStringLiteral("M1~"), 122, 130, 30);
-    setDefaultTag(e, tags);
-    setSymbolOrigin(e, kOriginX);
+    static constexpr TerminalSpot kTerminals[] = {{"U1", TOP, 55, -5, L1}, {"V1", TOP, 175, -5, L2}, {"PE", BOTTOM, 235, 235}};
+    static constexpr LabelSpot kLabels[] = {fixedLabel("M1~", 122, 130, 30)};
+    buildMotorShape(e, buildType, tags, kTurnedOutAnchors, kTerminals, kLabels);
 }

@@ -5,14 +5,7 @@
 #include "model/Node.h"
 
 struct SelectorShape {
-    struct Terminal {
-        const char* name;
-        DIRECTION direction;
-        double x0, y0; // R0 position of the terminal square
-    };
-
-    const Terminal* terminals;
-    int terminalCount;
+    std::span<const TerminalSpot> terminals;
     // One pole per position terminal, from the common terminal 1.
     POSITION_SWITCH start;
     // Which pole is closed at the start (1-based; 0: none).
@@ -23,16 +16,14 @@ struct SelectorShape {
 
 namespace {
 
-using TerminalRow = SelectorShape::Terminal;
-
-constexpr TerminalRow kSelector3[] = {
+constexpr TerminalSpot kSelector3[] = {
     {"1", DIRECTION::TOP, 115, -5},
     {"2", DIRECTION::BOTTOM, 55, 115},
     {"3", DIRECTION::BOTTOM, 115, 115},
     {"4", DIRECTION::BOTTOM, 175, 115},
 };
 // No terminal under the middle, where position O lies.
-constexpr TerminalRow kSelector3Off[] = {
+constexpr TerminalSpot kSelector3Off[] = {
     {"1", DIRECTION::TOP, 115, -5},
     {"2", DIRECTION::BOTTOM, 55, 115},
     {"3", DIRECTION::BOTTOM, 175, 115},
@@ -47,12 +38,9 @@ void ElementsSetup::buildSelectorShape(BaseContact* c, BUILD_TYPE buildType, con
         return;
     setSize(c, 240, 120);
     setDefaultTagAnchors(c);
-    for (int i = 0; i < s.terminalCount; ++i) {
-        const SelectorShape::Terminal& t = s.terminals[i];
-        addTerminal(c, QString::fromLatin1(t.name), t.direction, NATURE::CONTACT, t.x0, t.y0);
-    }
+    addTerminals(c, s.terminals);
     const std::size_t firstPole = c->baseConnectors.size();
-    const int poles = s.terminalCount - 1;
+    const int poles = static_cast<int>(s.terminals.size()) - 1;
     for (int i = 0; i < poles; ++i)
         addPole(c->baseConnectors, c->node(0), c->node(static_cast<std::size_t>(i + 1)))->elementType = ELEMENT_TYPE::SELECTOR;
     // The position is stored before the poles take their states.
@@ -75,11 +63,11 @@ void ElementsSetup::buildSelectorShape(BaseContact* c, BUILD_TYPE buildType, con
 
 void ElementsSetup::setupSelector3(BaseContact* c, BUILD_TYPE buildType, const TerminalTable* table, const TagList& tags)
 {
-    buildSelectorShape(c, buildType, table, tags, {kSelector3, 4, POSITION_SWITCH::I, 1, true});
+    buildSelectorShape(c, buildType, table, tags, {kSelector3, POSITION_SWITCH::I, 1, true});
 }
 
 void ElementsSetup::setupSelector3Off(BaseContact* c, BUILD_TYPE buildType, const TerminalTable* table,
                                       const TagList& tags)
 {
-    buildSelectorShape(c, buildType, table, tags, {kSelector3Off, 3, POSITION_SWITCH::O, 0, false});
+    buildSelectorShape(c, buildType, table, tags, {kSelector3Off, POSITION_SWITCH::O, 0, false});
 }

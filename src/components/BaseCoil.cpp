@@ -18,8 +18,7 @@ BaseCoil::BaseCoil(MProject* project, double x, double y)
 void BaseCoil::useRow(const CoilRow& r)
 {
     row = &r;
-    if (r.limits)
-        applyLimits(*this, *r.limits);
+    applyLimits(*this, r.limits);
 }
 
 void BaseCoil::setupShape()
@@ -27,7 +26,8 @@ void BaseCoil::setupShape()
     ElementsSetup* s = elementsSetup();
     if (!row || !s)
         return;
-    s->setupTwoTerminalLoad(this, QString::fromLatin1(row->tag), row->buildType, QStringLiteral("A1"), QStringLiteral("A2"));
+    const QString tag = QString::fromLatin1(row->tag);
+    s->setupTwoTerminalLoad(this, tag, row->buildType, QStringLiteral("A1"), QStringLiteral("A2"));
     tag180X -= row->turnedTagShift;
     tag270Y -= row->turnedTagShift;
 }

@@ -65,4 +65,13 @@ void BaseCoilDelayed::showRemaining(double delay, bool heldIn)
     countdown::showRemaining(*this, lastValue, remaining);
 }
 
+void BaseCoilDelayed::dropOut(double shown)
+{
+    setOn(false);
+    StartTime = 0;
+    showSeconds(shown);
+    lastValue = 0;
+    countdown::requestRedraw(*this);
+}
+
 bool BaseCoilDelayed::showSeconds(double seconds) { return countdown::show(*this, countdown::wholeSeconds(seconds)); }

@@ -46,6 +46,9 @@ protected:
     void showRemaining(double delay, bool heldIn = false);
     // Label := whole seconds of `seconds`; true when it changed.
     bool showSeconds(double seconds);
+    // The running delay has ended the coil's pull: off, nothing left to
+    // count, the label back at `shown` seconds, and a redraw.
+    void dropOut(double shown);
     // Stores a delay setting and shows it.
     void storeShown(double& slot, double seconds);
 };

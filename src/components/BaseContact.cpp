@@ -117,17 +117,13 @@ void BaseContact::applyContactState(bool closing)
 void BaseContact::resetState()
 {
     Element::resetState();
-    for (const auto& pole : baseConnectors)
-        pole->resetState();
+    resetPoles(baseConnectors);
 }
 
 void BaseContact::clearValues()
 {
     clearNodeValues();
-    // Internal poles are plain connectors: cleared without a virtual call,
-    // which would read one more cache line of each on every rest.
-    for (const auto& pole : baseConnectors)
-        pole->BaseConnector::clearValues();
+    clearPoles(baseConnectors);
 }
 
 void BaseContact::remove()

@@ -24,7 +24,7 @@ public:
     CONTACT_TYPE contactType = CONTACT_TYPE::DEFAULT;
     ELEMENT_TYPE element_type = ELEMENT_TYPE::NO;
     // The internal poles in shape order; owned, never reordered.
-    std::vector<std::shared_ptr<BaseConnector>> baseConnectors;
+    Poles baseConnectors;
     // Terminal-number table; empty for devices whose terminals keep their names.
     TerminalTable terminals;
     bool isMake = true;

@@ -37,15 +37,11 @@ void BaseJunction::buildPath(QPainter*)
 void BaseJunction::resetState()
 {
     Element::resetState();
-    for (const auto& c : baseConnectors)
-        c->resetState();
+    resetPoles(baseConnectors);
 }
 
 void BaseJunction::clearValues()
 {
     clearNodeValues();
-    // Internal poles are plain connectors: cleared without a virtual call,
-    // which would read one more cache line of each on every rest.
-    for (const auto& c : baseConnectors)
-        c->BaseConnector::clearValues();
+    clearPoles(baseConnectors);
 }

@@ -37,7 +37,7 @@ public:
     ~BaseJunction() override;
 
     // The internal connectors, owned; each is listed at both its terminals.
-    std::vector<std::shared_ptr<BaseConnector>> baseConnectors;
+    Poles baseConnectors;
 
     void setupShape() override;
     void buildPath(QPainter* context) override;

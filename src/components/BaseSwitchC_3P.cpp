@@ -6,11 +6,13 @@ BaseSwitchC_3P::BaseSwitchC_3P(MProject* project, double x, double y)
     kinds |= kKind;
 }
 
-const BaseSwitchC_3P::Row* BaseSwitchC_3P::rowOf(POSITION_SWITCH p) const
+const SelectorPosition* BaseSwitchC_3P::positionOf(POSITION_SWITCH p) const
 {
-    for (const Row& r : positionRows())
-        if (r.position == p)
-            return &r;
+    if (!row || !row->positions)
+        return nullptr;
+    for (const SelectorPosition& at : row->positions->positions)
+        if (at.position == p)
+            return &at;
     return nullptr;
 }
 
@@ -23,9 +25,13 @@ BaseConnector* BaseSwitchC_3P::pole(int number) const
 
 void BaseSwitchC_3P::setPosition(POSITION_SWITCH p)
 {
-    for (const Transition& t : transitions()) {
-        if (positionSwitch == t.from && p == t.to) {
-            positionSwitch = t.via;
+    if (!row || !row->positions) {
+        positionSwitch = p;
+        return;
+    }
+    for (const SelectorMove& m : row->positions->moves) {
+        if (positionSwitch == m.from && p == m.to) {
+            positionSwitch = m.via;
             return;
         }
     }
@@ -34,17 +40,17 @@ void BaseSwitchC_3P::setPosition(POSITION_SWITCH p)
 
 void BaseSwitchC_3P::applyContactState(bool closing)
 {
-    const Row* row = rowOf(positionSwitch.value_or(POSITION_SWITCH::NONE));
-    if (!row)
+    const SelectorPosition* at = positionOf(positionSwitch.value_or(POSITION_SWITCH::NONE));
+    if (!at)
         return;
     if (!closing) {
-        for (const int n : row->opens)
+        for (const int n : at->opens)
             if (BaseConnector* p = pole(n); p && p->isEnabled)
                 p->setEnabledReporting(false);
         return;
     }
     const bool wasSimulating = isSimulating();
-    if (BaseConnector* p = pole(row->closes); p && !p->isEnabled)
+    if (BaseConnector* p = pole(at->closes); p && !p->isEnabled)
         p->setEnabledReporting(true);
     // A short circuit on that pole has stopped the run and reset the switch
     // to its rest position, which stays.
@@ -53,8 +59,8 @@ void BaseSwitchC_3P::applyContactState(bool closing)
     // A transition settles even when its middle pole was closed already (the
     // switch came from the middle position within the same tick): it never
     // stays on the middle path.
-    if (row->settlesAt != POSITION_SWITCH::NONE)
-        positionSwitch = row->settlesAt;
+    if (at->settlesAt != POSITION_SWITCH::NONE)
+        positionSwitch = at->settlesAt;
 }
 
 void BaseSwitchC_3P::resetState()
@@ -62,8 +68,8 @@ void BaseSwitchC_3P::resetState()
     BaseContact::resetState();
     positionSwitch = defaultPos;
     const POSITION_SWITCH rest = defaultPos.value_or(POSITION_SWITCH::NONE);
-    const Row* row = rowOf(rest);
-    const int closed = row ? row->closes : 0;
+    const SelectorPosition* at = positionOf(rest);
+    const int closed = at ? at->closes : 0;
     // Assigned whatever each pole's state and announced while simulating.
     for (int n = 1; n <= static_cast<int>(baseConnectors.size()); ++n)
         pole(n)->setEnabledReporting(n == closed);

@@ -27,11 +27,7 @@ class MBreaker4 : public Component<BaseBreaker, rows::MBreaker4> { using Compone
 class MBreaker4N : public Component<BaseBreaker, rows::MBreaker4N> { using Component::Component; };
 class MTBreaker1 : public Component<BaseBreaker, rows::MTBreaker1> { using Component::Component; };
 class MTBreaker2 : public Component<BaseBreaker, rows::MTBreaker2> { using Component::Component; };
-class MTBreaker2N : public Component<BaseBreaker, rows::MTBreaker2N> {
-    using Component::Component;
-};
+class MTBreaker2N : public Component<BaseBreaker, rows::MTBreaker2N> { using Component::Component; };
 class MTBreaker3 : public Component<BaseBreaker, rows::MTBreaker3> { using Component::Component; };
 class MTBreaker4 : public Component<BaseBreaker, rows::MTBreaker4> { using Component::Component; };
-class MTBreaker4N : public Component<BaseBreaker, rows::MTBreaker4N> {
-    using Component::Component;
-};
+class MTBreaker4N : public Component<BaseBreaker, rows::MTBreaker4N> { using Component::Component; };

@@ -11,6 +11,4 @@ class ButtonNO : public Component<BaseButton, rows::ButtonNO> { using Component:
 class ButtonNC : public Component<BaseButton, rows::ButtonNC> { using Component::Component; };
 class ButtonC_CO : public Component<BaseButton, rows::ButtonC_CO> { using Component::Component; };
 class ButtonNONC : public Component<BaseButton, rows::ButtonNONC> { using Component::Component; };
-class ButtonCrossover2 : public Component<BaseButton, rows::ButtonCrossover2> {
-    using Component::Component;
-};
+class ButtonCrossover2 : public Component<BaseButton, rows::ButtonCrossover2> { using Component::Component; };

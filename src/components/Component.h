@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -40,7 +41,8 @@ public:
         if constexpr (requires { this->useRow(R); })
             this->useRow(R);
         else
-            static_assert(std::is_same_v<std::remove_cvref_t<decltype(R)>, NameRow>, "the family takes no row of this type");
+            static_assert(std::is_same_v<std::remove_cvref_t<decltype(R)>, NameRow>,
+                          "the family takes no row of this type");
     }
 };
 
@@ -59,6 +61,13 @@ inline void applyLimits(MVisual& v, const Limits& l)
 {
     v.maxAdd = l.maxAdd;
     v.max = l.max;
+}
+
+// The class's own limits, where it has them.
+inline void applyLimits(MVisual& v, const std::optional<Limits>& l)
+{
+    if (l)
+        applyLimits(v, *l);
 }
 
 // Puts the symbol that `build` (MGraphics* live, double x, double y) makes

@@ -19,10 +19,8 @@ MSource::MSource(MProject* project, double x, double y)
 void MSource::useRow(const SourceRow& r)
 {
     row = &r;
-    if (r.isMultiTags)
-        isMultiTags = true;
-    if (r.limits)
-        applyLimits(*this, *r.limits);
+    isMultiTags = isMultiTags || r.isMultiTags;
+    applyLimits(*this, r.limits);
 }
 
 void MSource::setupShape()

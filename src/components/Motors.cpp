@@ -29,8 +29,10 @@ using R = MOTOR_RUNNING;
 
 namespace rows {
 constexpr MotorRow MotorDC{.className = "MotorDC", .frame = F::DC, .evaluate = &ruleDC};
-constexpr MotorRow Motor1ph{.className = "Motor1ph", .frame = F::SinglePhase, .motorType = T::SINGLE_PHASE, .evaluate = &rule1ph};
-constexpr MotorRow Motor3ph{.className = "Motor3ph", .frame = F::ThreePhase, .motorType = T::THREE_PHASE, .evaluate = &rule3ph};
+constexpr MotorRow Motor1ph{
+    .className = "Motor1ph", .frame = F::SinglePhase, .motorType = T::SINGLE_PHASE, .evaluate = &rule1ph};
+constexpr MotorRow Motor3ph{
+    .className = "Motor3ph", .frame = F::ThreePhase, .motorType = T::THREE_PHASE, .evaluate = &rule3ph};
 constexpr MotorRow Motor3ph_6p{.className = "Motor3ph_6p",
                                .frame = F::SixTerminal,
                                .motorType = T::STAR_DELTA,

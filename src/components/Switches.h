@@ -12,23 +12,13 @@ class SwitchNO : public Component<BaseSwitch, rows::SwitchNO> { using Component:
 class SwitchNC : public Component<BaseSwitch, rows::SwitchNC> { using Component::Component; };
 class SwitchC_CO : public Component<BaseSwitch, rows::SwitchC_CO> { using Component::Component; };
 class SwitchNONC : public Component<BaseSwitch, rows::SwitchNONC> { using Component::Component; };
-class SwitchCrossover2 : public Component<BaseSwitch, rows::SwitchCrossover2> {
-    using Component::Component;
-};
+class SwitchCrossover2 : public Component<BaseSwitch, rows::SwitchCrossover2> { using Component::Component; };
 
 // Emergency stops: latching, drawn with the mushroom head.
-class EmergencyNO : public Component<BaseSwitch, rows::EmergencyNO> {
-    using Component::Component;
-};
-class EmergencyNC : public Component<BaseSwitch, rows::EmergencyNC> {
-    using Component::Component;
-};
-class EmergencyC_CO : public Component<BaseSwitch, rows::EmergencyC_CO> {
-    using Component::Component;
-};
-class EmergencyNONC : public Component<BaseSwitch, rows::EmergencyNONC> {
-    using Component::Component;
-};
+class EmergencyNO : public Component<BaseSwitch, rows::EmergencyNO> { using Component::Component; };
+class EmergencyNC : public Component<BaseSwitch, rows::EmergencyNC> { using Component::Component; };
+class EmergencyC_CO : public Component<BaseSwitch, rows::EmergencyC_CO> { using Component::Component; };
+class EmergencyNONC : public Component<BaseSwitch, rows::EmergencyNONC> { using Component::Component; };
 
 // Limit switches: latching, drawn with the roller.
 class SensorNO : public Component<BaseSensor, rows::SensorNO> { using Component::Component; };

@@ -32,7 +32,6 @@ constexpr CoilRow CoilFlasher = timer("CoilFlasher", B::NUMBER_DELAY_ON_OFF, kSp
 
 // --- On-delay
 
-
 void CoilDelayOn::updateLoad()
 {
     if (isEnergised()) {
@@ -68,7 +67,6 @@ void CoilDelayOn::updateTimer()
 
 // --- Off-delay
 
-
 void CoilDelayOff::updateLoad()
 {
     const bool energised = isEnergised();
@@ -98,15 +96,10 @@ void CoilDelayOff::updateTimer()
         return;
     }
     IsDelay = false;
-    setOn(false);
-    StartTime = 0;
-    showSeconds(index1Delay);
-    lastValue = 0;
-    countdown::requestRedraw(*this);
+    dropOut(index1Delay);
 }
 
 // --- On- and off-delay
-
 
 void CoilDelayOnOff::updateLoad()
 {
@@ -158,11 +151,7 @@ void CoilDelayOnOff::updateTimer()
     if (isDelayOff) {
         if (hasElapsed(index3DelayOff)) {
             isDelayOff = false;
-            setOn(false);
-            StartTime = 0;
-            showSeconds(index2DelayOn);
-            lastValue = 0;
-            countdown::requestRedraw(*this);
+            dropOut(index2DelayOn);
         } else {
             showRemaining(index3DelayOff);
         }
@@ -176,9 +165,7 @@ void CoilDelayOnOff::resetState()
     BaseCoilDelayed::resetState();
 }
 
-
 // --- Flasher
-
 
 void CoilFlasher::updateLoad()
 {

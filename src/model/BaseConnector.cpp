@@ -65,6 +65,18 @@ void BaseConnector::resetState()
 
 void BaseConnector::clearValues() { value = VALUE::NONE; }
 
+void resetPoles(const Poles& poles)
+{
+    for (const auto& pole : poles)
+        pole->resetState();
+}
+
+void clearPoles(const Poles& poles)
+{
+    for (const auto& pole : poles)
+        pole->BaseConnector::clearValues();
+}
+
 void BaseConnector::detachFromNodes()
 {
     for (Node* n : {node1, node2}) {

@@ -2,6 +2,9 @@
 
 #include "model/MVisual.h"
 
+#include <memory>
+#include <vector>
+
 class Node;
 
 // A connection between two terminals: the base of a wire and of a hidden
@@ -38,3 +41,14 @@ protected:
     // Takes this connector out of both terminals' lists.
     void detachFromNodes();
 };
+
+// The internal poles a component owns (a switching device's contacts, a
+// junction's joints), in shape order.
+using Poles = std::vector<std::shared_ptr<BaseConnector>>;
+
+// Every pole back to its edit state (see BaseConnector::resetState).
+void resetPoles(const Poles& poles);
+// Every pole loses its value and keeps its state. Poles are plain
+// connectors: cleared without a virtual call, which would read one more
+// cache line of each on every rest.
+void clearPoles(const Poles& poles);

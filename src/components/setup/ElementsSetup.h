@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -169,7 +170,10 @@ private:
     // A supply point of W x 120 whose terminals hold their potentials.
     void buildSourceShape(Element* e, double width, std::span<const TerminalSpot> terminals,
                           std::span<const LabelSpot> labels, double pX);
-    // A 240 x 240 motor frame.
-    void buildMotorShape(Element* e, BUILD_TYPE buildType, const TagList& tags, const TagAnchors& anchors,
-                         std::span<const TerminalSpot> terminals, std::span<const LabelSpot> labels);
+    // A three-phase bar of 3 or 4 terminals (L3, L2, L1, N), 60 wide per terminal.
+    void buildThreePhaseShape(Element* e, int terminals, double pX);
+    // A 240 x 240 motor frame; the kind, where given, is recorded.
+    void buildMotorShape(Element* e, std::optional<MOTOR_TYPE> motorType, BUILD_TYPE buildType, const TagList& tags,
+                         const TagAnchors& anchors, std::span<const TerminalSpot> terminals,
+                         std::span<const LabelSpot> labels);
 };

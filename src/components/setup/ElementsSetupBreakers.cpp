@@ -41,14 +41,15 @@ namespace {
 constexpr double kHeight = 240;
 constexpr double kTall = 300; // thermal-magnetic
 using Table = const TerminalTable*;
+using Tags = const TagList&;
 } // namespace
 
 // The frames of one to four poles, as a table.
-void ElementsSetup::setupBreaker1(BaseContact* c, BUILD_TYPE b, Table t, const TagList& g) { buildBreakerShape(c, b, t, g, 1, kHeight); }
-void ElementsSetup::setupBreaker2(BaseContact* c, BUILD_TYPE b, Table t, const TagList& g) { buildBreakerShape(c, b, t, g, 2, kHeight); }
-void ElementsSetup::setupBreaker3(BaseContact* c, BUILD_TYPE b, Table t, const TagList& g) { buildBreakerShape(c, b, t, g, 3, kHeight); }
-void ElementsSetup::setupBreaker4(BaseContact* c, BUILD_TYPE b, Table t, const TagList& g) { buildBreakerShape(c, b, t, g, 4, kHeight); }
-void ElementsSetup::setupMTBreaker1(BaseContact* c, BUILD_TYPE b, Table t, const TagList& g) { buildBreakerShape(c, b, t, g, 1, kTall); }
-void ElementsSetup::setupMTBreaker2(BaseContact* c, BUILD_TYPE b, Table t, const TagList& g) { buildBreakerShape(c, b, t, g, 2, kTall); }
-void ElementsSetup::setupMTBreaker3(BaseContact* c, BUILD_TYPE b, Table t, const TagList& g) { buildBreakerShape(c, b, t, g, 3, kTall); }
-void ElementsSetup::setupMTBreaker4(BaseContact* c, BUILD_TYPE b, Table t, const TagList& g) { buildBreakerShape(c, b, t, g, 4, kTall); }
+void ElementsSetup::setupBreaker1(BaseContact* c, BUILD_TYPE b, Table t, Tags g) { buildBreakerShape(c, b, t, g, 1, kHeight); }
+void ElementsSetup::setupBreaker2(BaseContact* c, BUILD_TYPE b, Table t, Tags g) { buildBreakerShape(c, b, t, g, 2, kHeight); }
+void ElementsSetup::setupBreaker3(BaseContact* c, BUILD_TYPE b, Table t, Tags g) { buildBreakerShape(c, b, t, g, 3, kHeight); }
+void ElementsSetup::setupBreaker4(BaseContact* c, BUILD_TYPE b, Table t, Tags g) { buildBreakerShape(c, b, t, g, 4, kHeight); }
+void ElementsSetup::setupMTBreaker1(BaseContact* c, BUILD_TYPE b, Table t, Tags g) { buildBreakerShape(c, b, t, g, 1, kTall); }
+void ElementsSetup::setupMTBreaker2(BaseContact* c, BUILD_TYPE b, Table t, Tags g) { buildBreakerShape(c, b, t, g, 2, kTall); }
+void ElementsSetup::setupMTBreaker3(BaseContact* c, BUILD_TYPE b, Table t, Tags g) { buildBreakerShape(c, b, t, g, 3, kTall); }
+void ElementsSetup::setupMTBreaker4(BaseContact* c, BUILD_TYPE b, Table t, Tags g) { buildBreakerShape(c, b, t, g, 4, kTall); }

@@ -40,7 +40,10 @@ constexpr TerminalSpot kPair[] = {{"", TOP, 55, -5}, {"", BOTTOM, 55, 115}, {"",
 constexpr TerminalSpot kPoles[] = {{"1", TOP, 55, -5},    {"2", BOTTOM, 55, 115},  {"3", TOP, 115, -5},
                                    {"4", BOTTOM, 115, 115}, {"5", TOP, 175, -5},   {"6", BOTTOM, 175, 115},
                                    {"7", TOP, 235, -5},    {"8", BOTTOM, 235, 115}};
-constexpr std::span<const TerminalSpot> poles(int n) { return std::span(kPoles).first(static_cast<std::size_t>(2 * n)); }
+constexpr std::span<const TerminalSpot> poles(int n)
+{
+    return std::span(kPoles).first(static_cast<std::size_t>(2 * n));
+}
 
 } // namespace
 

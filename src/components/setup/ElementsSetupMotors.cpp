@@ -20,12 +20,6 @@ constexpr LabelSpot fixedLabel(const char* text, double x, double y, double size
     return {text, size, x, y, x, y, x, y, x, y};
 }
 
-void setMotorType(Element* e, MOTOR_TYPE type)
-{
-    if (auto* motor = as<BaseMotor>(e))
-        motor->motorType = type;
-}
-
 const char* secondLabel(MOTOR_TYPE type)
 {
     switch (type) {
@@ -38,9 +32,14 @@ const char* secondLabel(MOTOR_TYPE type)
 
 } // namespace
 
-void ElementsSetup::buildMotorShape(Element* e, BUILD_TYPE buildType, const TagList& tags, const TagAnchors& anchors,
+void ElementsSetup::buildMotorShape(Element* e, std::optional<MOTOR_TYPE> motorType, BUILD_TYPE buildType,
+                                    const TagList& tags, const TagAnchors& anchors,
                                     std::span<const TerminalSpot> terminals, std::span<const LabelSpot> labels)
 {
+    if (!e)
+        return;
+    if (auto* motor = as<BaseMotor>(e); motor && motorType)
+        motor->motorType = *motorType;
     e->buildType = buildType;
     setSize(e, kSide, kSide);
     setTagAnchors(e, anchors);
@@ -52,21 +51,18 @@ void ElementsSetup::buildMotorShape(Element* e, BUILD_TYPE buildType, const TagL
 
 void ElementsSetup::setupMotorDC(Element* e, BUILD_TYPE buildType, const TagList& tags)
 {
-    if (!e)
-        return;
-    static constexpr TerminalSpot kTerminals[] = {{"A1", TOP, 115, -5, L1}, {"A2", BOTTOM, 115, 235, L2}, {"PE", BOTTOM, 175, 235}};
+    static constexpr TerminalSpot kTerminals[] = {
+        {"A1", TOP, 115, -5, L1}, {"A2", BOTTOM, 115, 235, L2}, {"PE", BOTTOM, 175, 235}};
     // M over a line and a dotted line.
     static constexpr LabelSpot kLabels[] = {fixedLabel("M", 121, 125, 30), fixedLabel("___", 121, 135, 30),
                                             fixedLabel("....", 121, 145, 30)};
     const double half = kSide / 2;
-    buildMotorShape(e, buildType, tags, {0, half, half, 0, 0, half, half, 0}, kTerminals, kLabels);
+    const TagAnchors defaults{0, half, half, 0, 0, half, half, 0};
+    buildMotorShape(e, std::nullopt, buildType, tags, defaults, kTerminals, kLabels);
 }
 
 void ElementsSetup::setupMotorSixTerminal(Element* e, BUILD_TYPE buildType, const TagList& tags, MOTOR_TYPE motorType)
 {
-    if (!e)
-        return;
-    setMotorType(e, motorType);
     // Star/delta puts W2, U2, V2 under U1, V1, W1, so that delta joins the
     // terminals straight down; the other windings have U2, V2, W2 there.
     const bool starDelta = motorType == MOTOR_TYPE::STAR_DELTA;
@@ -80,26 +76,21 @@ void ElementsSetup::setupMotorSixTerminal(Element* e, BUILD_TYPE buildType, cons
         {"PE", BOTTOM, 235, 235},
     };
     const LabelSpot labels[] = {fixedLabel("M3~", 122, 100, 30), fixedLabel(secondLabel(motorType), 122, 140, 25)};
-    buildMotorShape(e, buildType, tags, kTurnedOutAnchors, terminals, labels);
+    buildMotorShape(e, motorType, buildType, tags, kTurnedOutAnchors, terminals, labels);
 }
 
 void ElementsSetup::setupMotorThreePhase(Element* e, BUILD_TYPE buildType, const TagList& tags, MOTOR_TYPE motorType)
 {
-    if (!e)
-        return;
-    setMotorType(e, motorType);
     static constexpr TerminalSpot kTerminals[] = {
         {"U1", TOP, 55, -5, L1}, {"V1", TOP, 115, -5, L2}, {"W1", TOP, 175, -5, L3}, {"PE", BOTTOM, 235, 235}};
     static constexpr LabelSpot kLabels[] = {fixedLabel("M3~", 122, 130, 30)};
-    buildMotorShape(e, buildType, tags, kTurnedOutAnchors, kTerminals, kLabels);
+    buildMotorShape(e, motorType, buildType, tags, kTurnedOutAnchors, kTerminals, kLabels);
 }
 
 void ElementsSetup::setupMotorSinglePhase(Element* e, BUILD_TYPE buildType, const TagList& tags, MOTOR_TYPE motorType)
 {
-    if (!e)
-        return;
-    setMotorType(e, motorType);
-    static constexpr TerminalSpot kTerminals[] = {{"U1", TOP, 55, -5, L1}, {"V1", TOP, 175, -5, L2}, {"PE", BOTTOM, 235, 235}};
+    static constexpr TerminalSpot kTerminals[] = {
+        {"U1", TOP, 55, -5, L1}, {"V1", TOP, 175, -5, L2}, {"PE", BOTTOM, 235, 235}};
     static constexpr LabelSpot kLabels[] = {fixedLabel("M1~", 122, 130, 30)};
-    buildMotorShape(e, buildType, tags, kTurnedOutAnchors, kTerminals, kLabels);
+    buildMotorShape(e, motorType, buildType, tags, kTurnedOutAnchors, kTerminals, kLabels);
 }

@@ -10,6 +10,14 @@
 namespace {
 constexpr DIRECTION TOP = DIRECTION::TOP, BOTTOM = DIRECTION::BOTTOM;
 constexpr NATURE SOURCE = NATURE::SOURCE;
+// The terminals of the three-phase bars: L3 is the leftmost at R0, then L2,
+// L1 and, on the bar with neutral, N.
+constexpr TerminalSpot kPhases[] = {
+    {"L3", TOP, 25, -5, SOURCE, VALUE::L3},
+    {"L2", TOP, 85, -5, SOURCE, VALUE::L2},
+    {"L1", TOP, 145, -5, SOURCE, VALUE::L1},
+    {"N", TOP, 205, -5, SOURCE, VALUE::N},
+};
 } // namespace
 
 void ElementsSetup::setupArrow(Element* e)
@@ -39,6 +47,18 @@ void ElementsSetup::buildSourceShape(Element* e, double width, std::span<const T
     setSymbolOrigin(e, pX);
 }
 
+void ElementsSetup::buildThreePhaseShape(Element* e, int terminals, double pX)
+{
+    const std::span<const TerminalSpot> used = std::span(kPhases).first(static_cast<std::size_t>(terminals));
+    const double width = 60.0 * terminals;
+    buildSourceShape(e, width, used, {}, pX);
+    // Each terminal's name is written under it, upright in every rotation.
+    for (const TerminalSpot& t : used) {
+        const double cx = t.x0 + 5;
+        addLabel(e, QString::fromLatin1(t.name), 24, {"", 0, cx + 1, 109, 21, cx + 9, width - cx + 1, 28, 101, width - cx + 9});
+    }
+}
+
 void ElementsSetup::setupSingleSource(Element* e, const QString& label, VALUE value, double labelSize)
 {
     if (!e)
@@ -61,34 +81,14 @@ void ElementsSetup::setupGroundSource(Element* e, VALUE value)
 
 void ElementsSetup::setupThreePhaseSource(Element* e)
 {
-    if (!e)
-        return;
-    // L3 is the leftmost terminal at R0, L1 the rightmost.
-    static constexpr TerminalSpot kTerminals[] = {
-        {"L3", TOP, 25, -5, SOURCE, VALUE::L3}, {"L2", TOP, 85, -5, SOURCE, VALUE::L2}, {"L1", TOP, 145, -5, SOURCE, VALUE::L1}};
-    static constexpr LabelSpot kLabels[] = {
-        {"L3", 24, 31, 109, 21, 39, 151, 28, 101, 159},
-        {"L2", 24, 91, 109, 21, 99, 91, 28, 101, 99},
-        {"L1", 24, 151, 109, 21, 159, 31, 28, 101, 39},
-    };
-    buildSourceShape(e, 180, kTerminals, kLabels, 60);
+    if (e)
+        buildThreePhaseShape(e, 3, 60);
 }
 
 void ElementsSetup::setupThreePhaseNSource(Element* e)
 {
-    if (!e)
-        return;
-    static constexpr TerminalSpot kTerminals[] = {{"L3", TOP, 25, -5, SOURCE, VALUE::L3},
-                                                  {"L2", TOP, 85, -5, SOURCE, VALUE::L2},
-                                                  {"L1", TOP, 145, -5, SOURCE, VALUE::L1},
-                                                  {"N", TOP, 205, -5, SOURCE, VALUE::N}};
-    static constexpr LabelSpot kLabels[] = {
-        {"L3", 24, 31, 109, 21, 39, 211, 28, 101, 219},
-        {"L2", 24, 91, 109, 21, 99, 151, 28, 101, 159},
-        {"L1", 24, 151, 109, 21, 159, 91, 28, 101, 99},
-        {"N", 24, 211, 109, 21, 219, 31, 28, 101, 39},
-    };
-    buildSourceShape(e, 240, kTerminals, kLabels, 0);
+    if (e)
+        buildThreePhaseShape(e, 4, 0);
 }
 
 void ElementsSetup::setupGenerator(Element* e, BUILD_TYPE buildType, const TagList& tags)

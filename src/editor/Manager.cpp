@@ -2,6 +2,7 @@
 
 #include "model/IScreen.h"
 #include "model/MProject.h"
+#include "model/MVisual.h"
 #include "model/Node.h"
 #include "simulation/Engine.h"
 #include "simulation/MainThread.h"
@@ -9,6 +10,16 @@
 Manager::Manager(MProject* project)
     : mProject(project)
 {
+}
+
+void Manager::deselect()
+{
+    if (auto sel = currentSlc.lock()) {
+        sel->setSelected(false);
+        if (auto* s = as<Selectable>(sel.get()))
+            s->moveX = s->moveY = 0;
+    }
+    currentSlc.reset();
 }
 
 void Manager::zoomAboutCentre(double factor)

@@ -32,6 +32,8 @@ public:
     std::weak_ptr<Node> node1;
     std::weak_ptr<MVisual> clickable;
 
+    // Drops the selection.
+    void deselect();
     void zoomAboutCentre(double factor);
     void releaseTerminal();
     void holdTerminal();

@@ -24,8 +24,10 @@ void BaseCoil::setNumber(const QString& s)
 {
     number = s;
     setTagNumber(tag + number);
-    // The contacts that now bear this coil's tag and number take its kind.
-    if (mProject)
+    // The contacts that now bear this coil's tag and number take its kind,
+    // while the circuit is being edited: a released project has no editing
+    // commands, and its contacts keep the kind they had.
+    if (mProject && mProject->mCommands)
         deriveContactTypes(*mProject);
 }
 

@@ -64,3 +64,23 @@ TEST(ToastTest, NothingWithoutAScreen)
 }
 
 }
+
+namespace {
+
+TEST(ToastTest, AReplacingToastStaysItsOwnTime)
+{
+    QWidget screen;
+    screen.resize(400, 300);
+    MDialog2 dialog(&screen);
+    dialog.showToast(QStringLiteral("first"), false, white, MColors::colorAccent);
+    QTest::qWait(1000);
+    dialog.showToast(QStringLiteral("second"), false, white, MColors::colorAccent);
+    QTest::qWait(1000);
+    // 2 s after the first toast: the second is still up.
+    EXPECT_TRUE(dialog.isToastShown());
+    EXPECT_EQ(dialog.toastText(), QStringLiteral("second"));
+    QTest::qWait(900);
+    EXPECT_FALSE(dialog.isToastShown());
+}
+
+} // namespace

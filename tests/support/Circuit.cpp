@@ -3,6 +3,7 @@
 #include "components/BaseButton.h"
 #include "components/BaseSwitch.h"
 #include "components/Catalogue.h"
+#include "editor/MCommands.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLink.h"
 
@@ -50,7 +51,7 @@ void Circuit::build(const QString& description)
     }
 }
 
-Element& Circuit::add(const QString& name, const QString& className)
+std::shared_ptr<Element> Circuit::create(const QString& name, const QString& className)
 {
     if (byName_.count(name))
         fail(QStringLiteral("name used twice: ") + name);
@@ -60,11 +61,22 @@ Element& Circuit::add(const QString& name, const QString& className)
     std::shared_ptr<Element> e = Catalogue::create(className, project.get(), x, y);
     if (!e)
         fail(QStringLiteral("unknown class: ") + className);
-    adopt(e);
     byName_[name] = e;
     ++placed_;
+    return e;
+}
+
+Element& Circuit::add(const QString& name, const QString& className)
+{
+    std::shared_ptr<Element> e = create(name, className);
+    project->mCommands->addElement(e);
+    // A refused component is unlinked from the project.
+    if (!e->mProject)
+        fail(QStringLiteral("the editor refused ") + name);
     return *e;
 }
+
+Element& Circuit::load(const QString& name, const QString& className) { return *adopt(create(name, className)); }
 
 Connector& Circuit::wire(const QString& from, int fromTerminal, const QString& to, int toTerminal)
 {

@@ -17,8 +17,9 @@
 //     L1.1 - S1.1               wire from terminal 1 of L1 to terminal 1 of S1
 //
 // Terminals are named by their 1-based position in the component, the same
-// numbers a circuit file uses. Components are appended in description order
-// and numbered from the project, as the editor does.
+// numbers a circuit file uses. Components are added in description order by
+// the editor's add command (class limit, automatic number, identifier,
+// selection); a tag and number in the description are set afterwards.
 class Circuit : public CircuitFixture {
 public:
     explicit Circuit(const QString& description = {}, bool withScreen = false);
@@ -29,7 +30,11 @@ public:
     // Adds more lines to the circuit.
     void build(const QString& description);
 
+    // A component added as the palette adds it; refused ones fail the test.
     Element& add(const QString& name, const QString& className);
+    // A component appended as a circuit file brings it: no limit, automatic
+    // number or selection, so generated circuits may exceed the limits.
+    Element& load(const QString& name, const QString& className);
     using CircuitFixture::wire;
     Connector& wire(const QString& from, int fromTerminal, const QString& to, int toTerminal);
 
@@ -68,6 +73,8 @@ public:
     static constexpr double tickSeconds = 0.025000001;
 
 private:
+    std::shared_ptr<Element> create(const QString& name, const QString& className);
+
     std::map<QString, std::shared_ptr<Element>> byName_;
     int placed_ = 0;
 };

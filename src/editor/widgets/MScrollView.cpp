@@ -1,6 +1,7 @@
 #include "editor/widgets/MScrollView.h"
 
 #include <QCoreApplication>
+#include <QInputDevice>
 #include <QScrollBar>
 #include <QScroller>
 #include <QWheelEvent>
@@ -14,7 +15,19 @@ MScrollView::MScrollView(QWidget* parent)
     setWidgetResizable(true);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    // Qt keeps the recogniser of a grab that never saw a touch until the
+    // process ends, so strips grab the finger only where there is a touch
+    // screen.
+    if (hasTouchScreen())
+        QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+}
+
+bool MScrollView::hasTouchScreen()
+{
+    for (const QInputDevice* device : QInputDevice::devices())
+        if (device->type() == QInputDevice::DeviceType::TouchScreen)
+            return true;
+    return false;
 }
 
 void MScrollView::wheelEvent(QWheelEvent* event)

@@ -12,4 +12,7 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    static bool hasTouchScreen();
 };

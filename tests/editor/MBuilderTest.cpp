@@ -272,6 +272,10 @@ TEST(MBuilderTest, AnOpenBarFollowsTouchesAndAClosedOneStaysClosed)
     EXPECT_EQ(f.builder().slc.lock(), lamp);
     EXPECT_EQ(f.bar().checked, T::NUMBER) << "moving checks NUMBER again";
 
+    f.builder().selectToggle(T::COLOR);
+    f.builder().refreshBuildBar(lamp.get());
+    EXPECT_EQ(f.bar().checked, T::NUMBER) << "touching the edited item checks NUMBER again";
+
     f.builder().refreshBuildBar(junction.get());
     EXPECT_FALSE(f.bar().isShown);
     EXPECT_TRUE(f.builder().slc.expired());

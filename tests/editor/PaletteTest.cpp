@@ -10,7 +10,9 @@
 
 #include "support/CircuitFixture.h"
 
+#include <QScrollBar>
 #include <QSet>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -166,6 +168,12 @@ TEST(PaletteTest, TheStripIsOneTileHighAndScrolls)
     EXPECT_EQ(f.bar.contentElementsBar->minimumSizeHint().width(), 5450);
     EXPECT_EQ(f.bar.tiles.front()->x(), 0);
     EXPECT_EQ(f.bar.tiles.back()->geometry().right() + 1, 5450);
+
+    // On a desktop the wheel moves the strip along.
+    QWheelEvent wheel(QPointF(100, 25), f.bar.mapToGlobal(QPointF(100, 25)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.bar.scrollElementsBar->viewport(), &wheel);
+    EXPECT_GT(f.bar.scrollElementsBar->horizontalScrollBar()->value(), 0);
 }
 
 } // namespace

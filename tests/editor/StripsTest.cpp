@@ -11,6 +11,7 @@
 #include "support/CircuitFixture.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,10 @@ TEST(StripsTest, PropertyStripOnALamp)
         EXPECT_EQ(b->isVisibleTo(&f.bar), b == f.bar.btnBuildNumber || b == f.bar.btnBuildColor || b == f.bar.btnBuildLeft
                                                || b == f.bar.btnBuildTextValue || b == f.bar.btnBuildRight)
             << b->label->text().toStdString();
+    f.bar.contentBuildBarSec->layout()->activate();
+    EXPECT_EQ(f.bar.btnBuildNumber->x(), 0) << "hidden buttons leave no gap";
+    EXPECT_EQ(f.bar.btnBuildColor->x(), 60);
+    EXPECT_EQ(f.bar.btnBuildLeft->x(), 120);
     EXPECT_TRUE(f.bar.btnBuildNumber->isChecked);
     EXPECT_EQ(f.bar.btnBuildNumber->palette().color(QPalette::Window), MColors::colorAccent.toQColor());
 

@@ -25,7 +25,7 @@ void BaseCoil::setNumber(const QString& s)
     number = s;
     setTagNumber(tag + number);
     // The contacts that now bear this coil's tag and number take its kind.
-    if (mProject)
+    if (mProject && !mProject->isReading)
         deriveContactTypes(*mProject);
 }
 

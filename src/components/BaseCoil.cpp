@@ -24,8 +24,10 @@ void BaseCoil::setNumber(const QString& s)
 {
     number = s;
     setTagNumber(tag + number);
-    // The contacts that now bear this coil's tag and number take its kind.
-    if (mProject && !mProject->isReading)
+    // The contacts that now bear this coil's tag and number take its kind;
+    // that is the editing commands' work, so not once the editor has let the
+    // circuit go.
+    if (mProject && mProject->mCommands && !mProject->isReading)
         deriveContactTypes(*mProject);
 }
 

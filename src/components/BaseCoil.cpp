@@ -26,8 +26,9 @@ void BaseCoil::setNumber(const QString& s)
     setTagNumber(tag + number);
     // The contacts that now bear this coil's tag and number take its kind,
     // while the circuit is being edited: a released project has no editing
-    // commands, and its contacts keep the kind they had.
-    if (mProject && mProject->mCommands)
+    // commands, and its contacts keep the kind they had. A file being read
+    // derives them once at its end.
+    if (mProject && mProject->mCommands && !mProject->isReading)
         deriveContactTypes(*mProject);
 }
 

@@ -103,6 +103,9 @@ public:
 template <class Family, const ContactRecipe& Recipe>
 class SwitchingDevice : public Family {
 public:
+    // What the class is made of, known without making one.
+    static constexpr const ContactRecipe& kRecipe = Recipe;
+
     SwitchingDevice(MProject* project, double x, double y)
         : Family(project, x, y)
     {

@@ -33,142 +33,172 @@ std::shared_ptr<Element> make(MProject* project, double x, double y)
     return Element::create<T>(project, x, y);
 }
 
+// Columns of the terminal-number table the class starts with; 0 when its
+// terminals keep the names their shape gives them.
+template <class T>
+int terminalColumns()
+{
+    if constexpr (requires { T::kRecipe; }) {
+        const ContactRecipe& r = T::kRecipe;
+        return r.table && !r.table().empty() ? static_cast<int>(r.table().front().size()) : 0;
+    } else {
+        return 0;
+    }
+}
+
 struct Entry {
     const char* name;
     Catalogue::Factory factory;
+    int (*columns)();
 };
+
+template <class T>
+constexpr Entry entry(const char* name)
+{
+    return {name, &make<T>, &terminalColumns<T>};
+}
 
 // One row per concrete class; the name is spelled exactly like the class.
 const Entry kEntries[] = {
-    {"ContactNO", &make<ContactNO>},
-    {"ContactNC", &make<ContactNC>},
-    {"ContactC_CO", &make<ContactC_CO>},
-    {"ContactNONC", &make<ContactNONC>},
-    {"ButtonNO", &make<ButtonNO>},
-    {"SwitchNO", &make<SwitchNO>},
-    {"Junction", &make<Junction>},
-    {"Junction90", &make<Junction90>},
-    {"Junction3", &make<Junction3>},
-    {"Junction4", &make<Junction4>},
-    {"Diode", &make<Diode>},
-    {"CoilK", &make<CoilK>},
-    {"CoilKM", &make<CoilKM>},
-    {"SolenoidCoil", &make<SolenoidCoil>},
-    {"CoilImpulse", &make<CoilImpulse>},
+    entry<ContactNO>("ContactNO"),
+    entry<ContactNC>("ContactNC"),
+    entry<ContactC_CO>("ContactC_CO"),
+    entry<ContactNONC>("ContactNONC"),
+    entry<ButtonNO>("ButtonNO"),
+    entry<SwitchNO>("SwitchNO"),
+    entry<Junction>("Junction"),
+    entry<Junction90>("Junction90"),
+    entry<Junction3>("Junction3"),
+    entry<Junction4>("Junction4"),
+    entry<Diode>("Diode"),
+    entry<CoilK>("CoilK"),
+    entry<CoilKM>("CoilKM"),
+    entry<SolenoidCoil>("SolenoidCoil"),
+    entry<CoilImpulse>("CoilImpulse"),
     // Switching devices not listed above, and the timer coils.
-    {"ContactDelayOnNO", &make<ContactDelayOnNO>},
-    {"ContactDelayOnNC", &make<ContactDelayOnNC>},
-    {"ContactDelayOnC_CO", &make<ContactDelayOnC_CO>},
-    {"ContactDelayOnNCNO", &make<ContactDelayOnNCNO>},
-    {"ContactDelayOffNO", &make<ContactDelayOffNO>},
-    {"ContactDelayOffNC", &make<ContactDelayOffNC>},
-    {"ContactDelayOffC_CO", &make<ContactDelayOffC_CO>},
-    {"ContactDelayOffNCNO", &make<ContactDelayOffNCNO>},
-    {"Contactor1", &make<Contactor1>},
-    {"Contactor2", &make<Contactor2>},
-    {"Contactor3", &make<Contactor3>},
-    {"Contactor4", &make<Contactor4>},
-    {"ButtonNC", &make<ButtonNC>},
-    {"ButtonC_CO", &make<ButtonC_CO>},
-    {"ButtonNONC", &make<ButtonNONC>},
-    {"ButtonCrossover2", &make<ButtonCrossover2>},
-    {"SwitchNC", &make<SwitchNC>},
-    {"SwitchC_CO", &make<SwitchC_CO>},
-    {"SwitchNONC", &make<SwitchNONC>},
-    {"SwitchCrossover2", &make<SwitchCrossover2>},
-    {"EmergencyNO", &make<EmergencyNO>},
-    {"EmergencyNC", &make<EmergencyNC>},
-    {"EmergencyC_CO", &make<EmergencyC_CO>},
-    {"EmergencyNONC", &make<EmergencyNONC>},
-    {"SensorNO", &make<SensorNO>},
-    {"SensorNC", &make<SensorNC>},
-    {"SensorC_CO", &make<SensorC_CO>},
-    {"SensorNONC", &make<SensorNONC>},
-    {"SwitchC_3P", &make<SwitchC_3P>},
-    {"SwitchC_3P_O", &make<SwitchC_3P_O>},
-    {"Isolator1", &make<Isolator1>},
-    {"Isolator2", &make<Isolator2>},
-    {"Isolator3", &make<Isolator3>},
-    {"Isolator4", &make<Isolator4>},
-    {"Fuse1", &make<Fuse1>},
-    {"Fuse2", &make<Fuse2>},
-    {"Fuse2N", &make<Fuse2N>},
-    {"Fuse3", &make<Fuse3>},
-    {"Fuse4", &make<Fuse4>},
-    {"Fuse4N", &make<Fuse4N>},
-    {"Breaker1", &make<Breaker1>},
-    {"Breaker2", &make<Breaker2>},
-    {"Breaker3", &make<Breaker3>},
-    {"Breaker4", &make<Breaker4>},
-    {"DBreaker1", &make<DBreaker1>},
-    {"DBreaker2", &make<DBreaker2>},
-    {"DBreaker4", &make<DBreaker4>},
-    {"MBreaker1", &make<MBreaker1>},
-    {"MBreaker2", &make<MBreaker2>},
-    {"MBreaker2N", &make<MBreaker2N>},
-    {"MBreaker3", &make<MBreaker3>},
-    {"MBreaker4", &make<MBreaker4>},
-    {"MBreaker4N", &make<MBreaker4N>},
-    {"MTBreaker1", &make<MTBreaker1>},
-    {"MTBreaker2", &make<MTBreaker2>},
-    {"MTBreaker2N", &make<MTBreaker2N>},
-    {"MTBreaker3", &make<MTBreaker3>},
-    {"MTBreaker4", &make<MTBreaker4>},
-    {"MTBreaker4N", &make<MTBreaker4N>},
-    {"OverloadRelay1", &make<OverloadRelay1>},
-    {"OverloadRelay2", &make<OverloadRelay2>},
-    {"OverloadRelay3", &make<OverloadRelay3>},
-    {"CoilDelayOn", &make<CoilDelayOn>},
-    {"CoilDelayOff", &make<CoilDelayOff>},
-    {"CoilDelayOnOff", &make<CoilDelayOnOff>},
-    {"CoilFlasher", &make<CoilFlasher>},
+    entry<ContactDelayOnNO>("ContactDelayOnNO"),
+    entry<ContactDelayOnNC>("ContactDelayOnNC"),
+    entry<ContactDelayOnC_CO>("ContactDelayOnC_CO"),
+    entry<ContactDelayOnNCNO>("ContactDelayOnNCNO"),
+    entry<ContactDelayOffNO>("ContactDelayOffNO"),
+    entry<ContactDelayOffNC>("ContactDelayOffNC"),
+    entry<ContactDelayOffC_CO>("ContactDelayOffC_CO"),
+    entry<ContactDelayOffNCNO>("ContactDelayOffNCNO"),
+    entry<Contactor1>("Contactor1"),
+    entry<Contactor2>("Contactor2"),
+    entry<Contactor3>("Contactor3"),
+    entry<Contactor4>("Contactor4"),
+    entry<ButtonNC>("ButtonNC"),
+    entry<ButtonC_CO>("ButtonC_CO"),
+    entry<ButtonNONC>("ButtonNONC"),
+    entry<ButtonCrossover2>("ButtonCrossover2"),
+    entry<SwitchNC>("SwitchNC"),
+    entry<SwitchC_CO>("SwitchC_CO"),
+    entry<SwitchNONC>("SwitchNONC"),
+    entry<SwitchCrossover2>("SwitchCrossover2"),
+    entry<EmergencyNO>("EmergencyNO"),
+    entry<EmergencyNC>("EmergencyNC"),
+    entry<EmergencyC_CO>("EmergencyC_CO"),
+    entry<EmergencyNONC>("EmergencyNONC"),
+    entry<SensorNO>("SensorNO"),
+    entry<SensorNC>("SensorNC"),
+    entry<SensorC_CO>("SensorC_CO"),
+    entry<SensorNONC>("SensorNONC"),
+    entry<SwitchC_3P>("SwitchC_3P"),
+    entry<SwitchC_3P_O>("SwitchC_3P_O"),
+    entry<Isolator1>("Isolator1"),
+    entry<Isolator2>("Isolator2"),
+    entry<Isolator3>("Isolator3"),
+    entry<Isolator4>("Isolator4"),
+    entry<Fuse1>("Fuse1"),
+    entry<Fuse2>("Fuse2"),
+    entry<Fuse2N>("Fuse2N"),
+    entry<Fuse3>("Fuse3"),
+    entry<Fuse4>("Fuse4"),
+    entry<Fuse4N>("Fuse4N"),
+    entry<Breaker1>("Breaker1"),
+    entry<Breaker2>("Breaker2"),
+    entry<Breaker3>("Breaker3"),
+    entry<Breaker4>("Breaker4"),
+    entry<DBreaker1>("DBreaker1"),
+    entry<DBreaker2>("DBreaker2"),
+    entry<DBreaker4>("DBreaker4"),
+    entry<MBreaker1>("MBreaker1"),
+    entry<MBreaker2>("MBreaker2"),
+    entry<MBreaker2N>("MBreaker2N"),
+    entry<MBreaker3>("MBreaker3"),
+    entry<MBreaker4>("MBreaker4"),
+    entry<MBreaker4N>("MBreaker4N"),
+    entry<MTBreaker1>("MTBreaker1"),
+    entry<MTBreaker2>("MTBreaker2"),
+    entry<MTBreaker2N>("MTBreaker2N"),
+    entry<MTBreaker3>("MTBreaker3"),
+    entry<MTBreaker4>("MTBreaker4"),
+    entry<MTBreaker4N>("MTBreaker4N"),
+    entry<OverloadRelay1>("OverloadRelay1"),
+    entry<OverloadRelay2>("OverloadRelay2"),
+    entry<OverloadRelay3>("OverloadRelay3"),
+    entry<CoilDelayOn>("CoilDelayOn"),
+    entry<CoilDelayOff>("CoilDelayOff"),
+    entry<CoilDelayOnOff>("CoilDelayOnOff"),
+    entry<CoilFlasher>("CoilFlasher"),
     // Arrows, supplies, lamps and sounders.
-    {"ArrowSource", &make<ArrowSource>},
-    {"ArrowDestination", &make<ArrowDestination>},
-    {"SourceL1", &make<SourceL1>},
-    {"SourceL2", &make<SourceL2>},
-    {"SourceL3", &make<SourceL3>},
-    {"SourceN", &make<SourceN>},
-    {"SourcePE", &make<SourcePE>},
-    {"SourcePositive", &make<SourcePositive>},
-    {"SourceNegative", &make<SourceNegative>},
-    {"SourceGND", &make<SourceGND>},
-    {"SourceL1L2L3", &make<SourceL1L2L3>},
-    {"SourceL1L2L3N", &make<SourceL1L2L3N>},
-    {"Battery", &make<Battery>},
-    {"Lamp", &make<Lamp>},
-    {"FlashingLamp", &make<FlashingLamp>},
-    {"Horn", &make<Horn>},
-    {"Ring", &make<Ring>},
-    {"Buzzer", &make<Buzzer>},
-    {"Siren", &make<Siren>},
-    {"PowerSupply", &make<PowerSupply>},
-    {"Generator3", &make<Generator3>},
-    {"PhaseFailure", &make<PhaseFailure>},
-    {"Motor3ph", &make<Motor3ph>},
-    {"Motor3ph_6p", &make<Motor3ph_6p>},
-    {"Motor3phDhalander", &make<Motor3phDhalander>},
-    {"Motor3phTwoSpeed", &make<Motor3phTwoSpeed>},
-    {"Motor1ph", &make<Motor1ph>},
-    {"MotorDC", &make<MotorDC>},
+    entry<ArrowSource>("ArrowSource"),
+    entry<ArrowDestination>("ArrowDestination"),
+    entry<SourceL1>("SourceL1"),
+    entry<SourceL2>("SourceL2"),
+    entry<SourceL3>("SourceL3"),
+    entry<SourceN>("SourceN"),
+    entry<SourcePE>("SourcePE"),
+    entry<SourcePositive>("SourcePositive"),
+    entry<SourceNegative>("SourceNegative"),
+    entry<SourceGND>("SourceGND"),
+    entry<SourceL1L2L3>("SourceL1L2L3"),
+    entry<SourceL1L2L3N>("SourceL1L2L3N"),
+    entry<Battery>("Battery"),
+    entry<Lamp>("Lamp"),
+    entry<FlashingLamp>("FlashingLamp"),
+    entry<Horn>("Horn"),
+    entry<Ring>("Ring"),
+    entry<Buzzer>("Buzzer"),
+    entry<Siren>("Siren"),
+    entry<PowerSupply>("PowerSupply"),
+    entry<Generator3>("Generator3"),
+    entry<PhaseFailure>("PhaseFailure"),
+    entry<Motor3ph>("Motor3ph"),
+    entry<Motor3ph_6p>("Motor3ph_6p"),
+    entry<Motor3phDhalander>("Motor3phDhalander"),
+    entry<Motor3phTwoSpeed>("Motor3phTwoSpeed"),
+    entry<Motor1ph>("Motor1ph"),
+    entry<MotorDC>("MotorDC"),
 };
 
-const QHash<QString, Catalogue::Factory>& table()
+const Entry* find(const QString& className)
 {
-    static const QHash<QString, Catalogue::Factory> t = [] {
-        QHash<QString, Catalogue::Factory> h;
+    static const QHash<QString, const Entry*> t = [] {
+        QHash<QString, const Entry*> h;
         for (const Entry& e : kEntries)
-            h.insert(QString::fromLatin1(e.name), e.factory);
+            h.insert(QString::fromLatin1(e.name), &e);
         return h;
     }();
-    return t;
+    return t.value(className, nullptr);
 }
 
 } // namespace
 
 namespace Catalogue {
 
-Factory factory(const QString& className) { return table().value(className, nullptr); }
+Factory factory(const QString& className)
+{
+    const Entry* e = find(className);
+    return e ? e->factory : nullptr;
+}
+
+int terminalColumns(const QString& className)
+{
+    const Entry* e = find(className);
+    return e ? e->columns() : 0;
+}
 
 std::shared_ptr<Element> create(const QString& className, MProject* project, double x, double y)
 {

@@ -20,6 +20,10 @@ class Manager {
 public:
     explicit Manager(MProject* project);
 
+    // The range of the view's zoom (the matrix entry a).
+    static constexpr double minZoom = 0.1;
+    static constexpr double maxZoom = 3.5;
+
     MProject* mProject = nullptr;
     MODE mode = MODE::EDIT;
     // World to view: uniform scale (a = d) and translation.

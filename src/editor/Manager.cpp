@@ -21,8 +21,10 @@
 
 namespace {
 
-// Gesture traces for debugging; silence with QT_LOGGING_RULES="relaysim.touch=false".
-Q_LOGGING_CATEGORY(lcTouch, "relaysim.touch")
+// Gesture traces for debugging, off unless asked for with
+// QT_LOGGING_RULES="relaysim.touch.debug=true": a line for every finger move
+// would flood the console.
+Q_LOGGING_CATEGORY(lcTouch, "relaysim.touch", QtInfoMsg)
 
 using State = platform::Gesture::State;
 
@@ -50,8 +52,10 @@ std::shared_ptr<MVisual> Manager::findVisualAt(double x, double y)
     for (std::size_t i = visuals.size(); i-- > 0;) {
         MVisual* v = visuals[i].get();
         // Bounds follow the location when an object is drawn; a touch must
-        // find an object where it is now, drawn since or not.
-        v->updateBoundsOrigin();
+        // find an object where it is now, drawn since or not. Wires are hit
+        // on their segments instead.
+        if (!is<Connector>(v))
+            v->updateBoundsOrigin();
         if (!v->hitTest(p.x(), p.y()))
             continue;
         if (mode == MODE::EDIT) {

@@ -20,6 +20,8 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -51,10 +53,8 @@ void gesture(Manager& m, void (Manager::*handler)(platform::Gesture&), State s, 
     (m.*handler)(g);
 }
 
-void BM_Touch(benchmark::State& state)
+void BM_Touch(benchmark::State& state, Kind kind, Touch touch)
 {
-    const auto kind = static_cast<Kind>(state.range(0));
-    const auto touch = static_cast<Touch>(state.range(1));
     GeneratedCircuit g = kind == Rungs8000 ? generateRungs(8000) : generateEveryClassAtLimit();
     Circuit& c = *g.circuit;
     FakeScreen screen;
@@ -130,15 +130,19 @@ void BM_Touch(benchmark::State& state)
 
 double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-void touchArguments(benchmark::internal::Benchmark* b)
+void registerTouches()
 {
-    b->ArgNames({"circuit", "touch"});
-    for (int kind : {Rungs8000, EveryClassAtLimit})
-        for (int touch : {HitLast, HitNothing, TouchDown, DragStep, PanStep})
-            b->Args({kind, touch});
+    const std::pair<Kind, const char*> circuits[] = {{Rungs8000, "Rungs8000"}, {EveryClassAtLimit, "EveryClassAtLimit"}};
+    const std::pair<Touch, const char*> touches[] = {
+        {HitLast, "HitLast"}, {HitNothing, "HitNothing"}, {TouchDown, "TouchDown"},
+        {DragStep, "DragStep"}, {PanStep, "PanStep"},
+    };
+    for (const auto& [kind, circuit] : circuits)
+        for (const auto& [touch, name] : touches)
+            benchmark::RegisterBenchmark((std::string("Touch/") + circuit + "/" + name).c_str(), BM_Touch, kind, touch)
+                ->Unit(benchmark::kMicrosecond)
+                ->ComputeStatistics("min", fastest);
 }
-
-BENCHMARK(BM_Touch)->Apply(touchArguments)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 } // namespace
 
@@ -149,6 +153,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    registerTouches();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -243,6 +243,27 @@ TEST(CanvasTest, InARunAButtonDraggedOffIsReleasedOnTheNextTickAfterTheMouseLift
     QTest::mouseRelease(w.canvas, Qt::LeftButton, {}, w.viewPoint("S2"));
 }
 
+TEST(CanvasTest, AMouseReleaseThatNeverCameEndsTheTouchAtTheNextPressOrWhenTheCanvasHides)
+{
+    for (const bool hide : {false, true}) {
+        CanvasWindow w(kLamps);
+        w.circuit.start();
+        QTest::mousePress(w.canvas, Qt::LeftButton, {}, w.viewPoint("S1"));
+        // The release goes to a window that opened meanwhile.
+        if (hide)
+            w.canvas->hide();
+        else
+            QTest::mousePress(w.canvas, Qt::LeftButton, {}, CanvasWindow::empty());
+        w.circuit.tick();
+        EXPECT_FALSE(w.circuit.isOn("S1")) << hide;
+        if (!hide) {
+            QTest::mouseRelease(w.canvas, Qt::LeftButton, {}, CanvasWindow::empty());
+            QTest::mousePress(w.canvas, Qt::LeftButton, {}, w.viewPoint("S2"));
+            EXPECT_TRUE(w.circuit.isOn("S2"));
+        }
+    }
+}
+
 // --- Wheel
 
 TEST(CanvasTest, AWheelTurnIsOneWholePinch)
@@ -281,7 +302,8 @@ TEST(CanvasTest, AWheelTurnIsOneWholePinch)
 struct Fingers {
     explicit Fingers(QWidget* canvas)
         : canvas(canvas)
-        , sequence(QTest::touchEvent(canvas, QTest::createTouchDevice(), false))
+        , device(QTest::createTouchDevice())
+        , sequence(QTest::touchEvent(canvas, device.get(), false))
     {
     }
     Fingers& press(int id, QPoint at)
@@ -307,6 +329,8 @@ struct Fingers {
     void send() { sequence.commit(); }
 
     QWidget* canvas;
+    // Ours to free: the system only lists it.
+    std::unique_ptr<QPointingDevice> device;
     QTest::QTouchEventWidgetSequence sequence;
 };
 

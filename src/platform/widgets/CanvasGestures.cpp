@@ -51,6 +51,10 @@ bool CanvasGestures::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
+    case QEvent::Hide:
+        // A hidden canvas gets no release: every touch on it is over.
+        cancelAll();
+        return false;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -71,7 +75,13 @@ bool CanvasGestures::mouseEvent(QMouseEvent* event)
     const QPointF at = event->position();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (event->button() == Qt::LeftButton && !m_tracking)
+        if (event->button() != Qt::LeftButton)
+            break;
+        // Still tracking the mouse: its release went elsewhere (to a window
+        // opened meanwhile), so that touch is over.
+        if (m_tracking && m_trackedId == -1)
+            endTracking(m_lastAt, State::Cancelled);
+        if (!m_tracking)
             beginTracking(at, -1);
         break;
     case QEvent::MouseMove:
@@ -105,11 +115,7 @@ void CanvasGestures::wheelEvent(QWheelEvent* event)
 void CanvasGestures::touchEvent(QTouchEvent* event)
 {
     if (event->type() == QEvent::TouchCancel) {
-        endPan(State::Cancelled);
-        endPinch(State::Cancelled);
-        if (m_tracking)
-            endTracking(m_lastAt, State::Cancelled);
-        m_touching = false;
+        cancelAll();
         return;
     }
     m_touching = true;
@@ -205,6 +211,15 @@ void CanvasGestures::endTracking(const QPointF& at, Gesture::State state)
     m_trackedId = -1;
     endPan(state);
     report(m_onTracker, m_tracker, state, at);
+}
+
+void CanvasGestures::cancelAll()
+{
+    endPan(State::Cancelled);
+    endPinch(State::Cancelled);
+    if (m_tracking)
+        endTracking(m_lastAt, State::Cancelled);
+    m_touching = false;
 }
 
 void CanvasGestures::endPan(Gesture::State state)

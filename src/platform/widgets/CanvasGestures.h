@@ -49,6 +49,8 @@ private:
     // The tracked finger lifts (Ended) or the sequence is lost (Cancelled).
     void endTracking(const QPointF& at, Gesture::State state);
     void followPinch(const QTouchEvent& event);
+    // The system took the touch away: everything going on is cancelled.
+    void cancelAll();
     void endPan(Gesture::State state);
     void endPinch(Gesture::State state);
 

@@ -11,13 +11,13 @@
 //               grid step, with its repaint request;
 //   PanStep     one step of a pan, with its repaint request.
 // Target: under 0.5 ms a touch.
+#include "BenchMain.h"
 #include "support/CircuitGenerator.h"
 
 #include "editor/Manager.h"
 #include "platform/Gesture.h"
 #include "support/FakeScreen.h"
 
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <string>
@@ -128,8 +128,6 @@ void BM_Touch(benchmark::State& state, Kind kind, Touch touch)
     state.counters["wires"] = g.wires;
 }
 
-double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 void registerTouches()
 {
     const std::pair<Kind, const char*> circuits[] = {{Rungs8000, "Rungs8000"}, {EveryClassAtLimit, "EveryClassAtLimit"}};
@@ -141,23 +139,13 @@ void registerTouches()
         for (const auto& [touch, name] : touches)
             benchmark::RegisterBenchmark((std::string("Touch/") + circuit + "/" + name).c_str(), BM_Touch, kind, touch)
                 ->Unit(benchmark::kMicrosecond)
-                ->ComputeStatistics("min", fastest);
+                ->ComputeStatistics("min", bench::fastest);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Free texts measure themselves with fonts, which need a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
     registerTouches();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

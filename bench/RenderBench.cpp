@@ -10,6 +10,7 @@
 //           as fit are on the picture.
 // Times are of the steady state: the first frame, which also lays out every
 // text, is drawn before timing.
+#include "BenchMain.h"
 #include "support/CircuitGenerator.h"
 
 #include "editor/Manager.h"
@@ -17,7 +18,6 @@
 #include "render/MGraphics.h"
 #include "simulation/Engine.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -100,10 +100,6 @@ void BM_Frame(benchmark::State& state)
     state.counters["wires"] = g.wires;
 }
 
-// On a shared machine the other tenants only ever add time: with
-// --benchmark_repetitions the fastest repetition is reported too.
-double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 void frameArguments(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"components", "simulating", "view"});
@@ -113,21 +109,8 @@ void frameArguments(benchmark::internal::Benchmark* b)
                 b->Args({n, simulating, view});
 }
 
-BENCHMARK(BM_Frame)->Apply(frameArguments)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_Frame)->Apply(frameArguments)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Texts need fonts, which need a GUI application; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

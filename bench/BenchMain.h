@@ -1,30 +1,29 @@
 #pragma once
 
-// What every benchmark program shares: the fastest-repetition statistic and
-// the main function.
+// What every benchmark program shares.
 
-#include <QByteArray>
-#include <QtGlobal>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+namespace bench {
+
 // On a shared machine the other tenants only ever add time: with
 // --benchmark_repetitions the fastest repetition is reported too.
 inline double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-// Runs the registered benchmarks inside an application object of type App:
-// timers need one, texts a GUI application, which needs a platform (the
-// offscreen one unless another is chosen; no screen is needed).
-template <class App>
-int runBenchmarks(int argc, char** argv)
+// Runs the registered benchmarks. Texts need fonts and timers an application
+// object, so there is a GUI application, on the offscreen platform unless
+// another is asked for; no screen is needed.
+inline int run(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    App app(qtArgc, argv);
+    QGuiApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -32,3 +31,5 @@ int runBenchmarks(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+} // namespace bench

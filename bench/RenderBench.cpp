@@ -18,9 +18,13 @@
 #include "render/MGraphics.h"
 #include "simulation/Engine.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -105,8 +109,8 @@ void frameArguments(benchmark::internal::Benchmark* b)
                 b->Args({n, simulating, view});
 }
 
-BENCHMARK(BM_Frame)->Apply(frameArguments)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_Frame)->Apply(frameArguments)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) { return bench::run(argc, argv); }

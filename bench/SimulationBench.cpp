@@ -8,7 +8,11 @@
 #include "components/BaseButton.h"
 #include "simulation/Engine.h"
 
-#include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -129,13 +133,13 @@ void BM_RestTickEveryClass(benchmark::State& state)
     setCounters(state, g);
 }
 
-BENCHMARK(BM_Start)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_IdleTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_RestTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_StartEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_IdleTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_RestTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_Start)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_IdleTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_RestTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_StartEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_IdleTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_RestTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks<QCoreApplication>(argc, argv); }
+int main(int argc, char** argv) { return bench::run(argc, argv); }

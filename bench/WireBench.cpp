@@ -12,8 +12,6 @@
 #include "model/Connector.h"
 #include "model/ConnectorManager.h"
 
-#include <QCoreApplication>
-
 #include <vector>
 
 namespace {
@@ -59,9 +57,9 @@ void BM_Route(benchmark::State& state)
     eachWireInTurn(state, [](Circuit& c, Connector& w) { c.project->connectorManager->routeConnector(w); });
 }
 
-BENCHMARK(BM_RouteCheck)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kNanosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Route)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kNanosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RouteCheck)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kNanosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_Route)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kNanosecond)->ComputeStatistics("min", bench::fastest);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks<QCoreApplication>(argc, argv); }
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -48,8 +48,11 @@ void BaseCoil::setNumber(const QString& s)
 {
     number = s;
     setTagNumber(tag + number);
-    // The contacts that now bear this coil's tag and number take its kind.
-    if (mProject)
+    // The contacts that now bear this coil's tag and number take its kind,
+    // while the circuit is being edited: a released project has no editing
+    // commands, and its contacts keep the kind they had. A file being read
+    // derives them once at its end.
+    if (mProject && mProject->mCommands && !mProject->isReading)
         deriveContactTypes(*mProject);
 }
 

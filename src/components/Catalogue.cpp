@@ -23,6 +23,7 @@
 
 #include <QHash>
 
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -33,16 +34,30 @@ std::shared_ptr<Element> make(MProject* project, double x, double y)
     return Element::create<T>(project, x, y);
 }
 
+// Columns of the terminal-number table the class starts with; 0 when its
+// terminals keep the names their shape gives them.
+template <class T>
+int terminalColumns()
+{
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(T::kRow)>, ContactRow>) {
+        const ContactRow& r = T::kRow;
+        return r.table && !r.table().empty() ? static_cast<int>(r.table().front().size()) : 0;
+    } else {
+        return 0;
+    }
+}
+
 struct Entry {
     const char* name;
     Catalogue::Factory factory;
+    int (*columns)();
 };
 
-// A class's entry: the name its row gives it, and its factory.
+// A class's entry: the name its row gives it, its factory and its columns.
 template <class T>
 constexpr Entry entry()
 {
-    return {T::kRow.className, &make<T>};
+    return {T::kRow.className, &make<T>, &terminalColumns<T>};
 }
 
 // One entry per concrete class, in registration order.
@@ -160,22 +175,32 @@ const Entry kEntries[] = {
     entry<MotorDC>(),
 };
 
-const QHash<QString, Catalogue::Factory>& table()
+const Entry* find(const QString& className)
 {
-    static const QHash<QString, Catalogue::Factory> t = [] {
-        QHash<QString, Catalogue::Factory> h;
+    static const QHash<QString, const Entry*> t = [] {
+        QHash<QString, const Entry*> h;
         for (const Entry& e : kEntries)
-            h.insert(QString::fromLatin1(e.name), e.factory);
+            h.insert(QString::fromLatin1(e.name), &e);
         return h;
     }();
-    return t;
+    return t.value(className, nullptr);
 }
 
 } // namespace
 
 namespace Catalogue {
 
-Factory factory(const QString& className) { return table().value(className, nullptr); }
+Factory factory(const QString& className)
+{
+    const Entry* e = find(className);
+    return e ? e->factory : nullptr;
+}
+
+int terminalColumns(const QString& className)
+{
+    const Entry* e = find(className);
+    return e ? e->columns() : 0;
+}
 
 std::shared_ptr<Element> create(const QString& className, MProject* project, double x, double y)
 {

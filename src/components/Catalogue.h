@@ -19,6 +19,11 @@ using Factory = std::shared_ptr<Element> (*)(MProject* project, double x, double
 // The factory of a class name, or null when no class bears it.
 Factory factory(const QString& className);
 
+// The number of columns of the terminal-number table a new component of
+// the class has (the terminal indexes it accepts); 0 when it has no table or
+// no class bears the name.
+int terminalColumns(const QString& className);
+
 // A new, fully shaped component of the named class (not yet in the
 // project's list), or null for an unknown name.
 std::shared_ptr<Element> create(const QString& className, MProject* project, double x, double y);

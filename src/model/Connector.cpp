@@ -109,6 +109,7 @@ void Connector::dropSegments()
 {
     selectedSegment = nullptr;
     segments.clear();
+    hitArea = QRectF();
 }
 
 Connector::RouteInputs Connector::routeInputs() const
@@ -178,6 +179,10 @@ void Connector::drawInContext(QPainter* context, const QRectF&)
 bool Connector::hitTest(double x, double y)
 {
     updateRoute();
+    if (!platform::rectContains(hitArea, x, y)) {
+        selectedSegment = nullptr;
+        return false;
+    }
     for (const auto& s : segments) {
         if (!platform::rectContains(s->bound, x, y))
             continue;

@@ -8,3 +8,5 @@ IScreen::IScreen()
 IScreen::~IScreen() = default;
 
 std::weak_ptr<IScreen> IScreen::weakReference() { return std::shared_ptr<IScreen>(m_lifetime, this); }
+
+void IScreen::updateBuildBar(const BuildBarState&) {}

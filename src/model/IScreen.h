@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BuildBarState.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ public:
     virtual void showToast(const QString& text, bool atTop, const platform::RGBA& textColor,
                            const platform::RGBA& background)
         = 0;
+    // The property bar should show this; a screen without one ignores it.
+    virtual void updateBuildBar(const BuildBarState& bar);
 
 private:
     // Owned by the screen alone: weak references share its count and expire

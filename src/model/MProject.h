@@ -32,6 +32,9 @@ public:
     bool isAlignmentVisible = true;
     bool isTerminalsVisible = true;
     std::int64_t currId = 10;
+    // Set while a circuit file is read: the reader derives the contact types
+    // once at its end instead of after every coil it makes.
+    bool isReading = false;
     // Drawing order (last on top), hit-testing order backwards, saving order.
     std::vector<std::shared_ptr<MVisual>> mVisuals;
     std::unique_ptr<MGraphics> mGraphics;

@@ -11,5 +11,7 @@ constexpr RGBA blue() { return RGBA::fromRgb255(10, 132, 255); }
 constexpr RGBA gray() { return RGBA::fromRgb255(142, 142, 147); }
 constexpr RGBA orange() { return RGBA::fromRgb255(255, 159, 10); }
 constexpr RGBA white() { return RGBA{1, 1, 1, 1}; }
+// The plain orange (not the system orange) behind error toasts.
+constexpr RGBA plainOrange() { return RGBA{1, 0.5, 0, 1}; }
 
 } // namespace platform::SystemColors

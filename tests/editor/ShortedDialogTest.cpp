@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QPointer>
 #include <QPushButton>
 
@@ -72,6 +74,61 @@ TEST(AlertTest, DefaultButtonsRunTheirEffectAfterClosing)
     buttons[0]->click();
     EXPECT_TRUE(ran);
     EXPECT_FALSE(cancelled);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AlertTest, ReturnConfirmsATypedTextAndEscapeCancels)
+{
+    QWidget parent;
+    auto* alert = new platform::Alert(&parent, "Rename", QString());
+    QLineEdit* field = alert->addTextField("Enter a name", "circuit");
+    QString confirmed;
+    int cancelled = 0;
+    alert->addAction("OK", platform::Alert::Style::Default, [&] { confirmed = field->text(); });
+    alert->addAction("CANCEL", platform::Alert::Style::Cancel, [&] { ++cancelled; });
+    alert->present();
+    EXPECT_EQ(field->placeholderText(), "Enter a name");
+    EXPECT_EQ(field->text(), "circuit");
+    QTest::keyClicks(field, "2");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(confirmed, "circuit2");
+    EXPECT_EQ(cancelled, 0);
+
+    auto* again = new platform::Alert(&parent, "Exit", "Are you sure?");
+    bool ran = false;
+    again->addAction("OK", platform::Alert::Style::Default, [&] { ran = true; });
+    again->addAction("CANCEL", platform::Alert::Style::Cancel, [&] { ++cancelled; });
+    again->present();
+    // Without a text field no key presses a button.
+    QTest::keyClick(again, Qt::Key_Return);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(again->isVisible());
+    QTest::keyClick(again, Qt::Key_Escape);
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(cancelled, 1);
+}
+
+TEST(AlertTest, AMenuIsAColumnOfButtonsWithoutTitle)
+{
+    QWidget parent;
+    platform::Alert* menu = platform::Alert::menu(&parent);
+    for (const char* caption : {"Import", "Settings", "About"})
+        menu->addAction(caption, platform::Alert::Style::Default);
+    menu->addAction("Cancel", platform::Alert::Style::Cancel);
+    menu->present();
+    EXPECT_TRUE(menu->findChildren<QLabel*>().isEmpty());
+    const auto buttons = menu->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 4);
+    for (int i = 1; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->x(), buttons[0]->x());
+        EXPECT_GT(buttons[i]->y(), buttons[i - 1]->y());
+    }
+    EXPECT_EQ(buttons.last()->text(), "Cancel");
+    menu->reject();
 }
 
 } // namespace

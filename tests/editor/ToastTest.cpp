@@ -1,6 +1,7 @@
 #include "editor/widgets/MDialog2.h"
 #include "render/MColors.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QTest>
 #include <QWidget>
@@ -10,6 +11,19 @@
 namespace {
 
 const platform::RGBA white{1, 1, 1, 1};
+
+// Qt's coarse timers may fire up to 5 % early: 1.8 s can end after 1.71 s.
+constexpr qint64 toastTimeAtLeast = 1700;
+
+// Milliseconds from the clock's start until the toast is gone, or -1 when it
+// is still up after a generous wait. Polling rather than one fixed wait keeps
+// the tests right on a machine too busy to wake a timer on time.
+qint64 goneAfter(const MDialog2& dialog, const QElapsedTimer& clock)
+{
+    while (dialog.isToastShown() && clock.elapsed() < 10000)
+        QTest::qWait(10);
+    return dialog.isToastShown() ? -1 : clock.elapsed();
+}
 
 QFrame* shownToast(QWidget& screen)
 {
@@ -48,10 +62,12 @@ TEST(ToastTest, GoneAfterItsTime)
     QWidget screen;
     screen.resize(400, 300);
     MDialog2 dialog(&screen);
+    QElapsedTimer clock;
+    clock.start();
     dialog.showToast(QStringLiteral("x"), false, white, MColors::colorAccent);
     EXPECT_TRUE(dialog.isToastShown());
-    QTest::qWait(1900);
-    EXPECT_FALSE(dialog.isToastShown());
+    const qint64 gone = goneAfter(dialog, clock);
+    EXPECT_GE(gone, toastTimeAtLeast);
 }
 
 TEST(ToastTest, NothingWithoutAScreen)
@@ -64,3 +80,24 @@ TEST(ToastTest, NothingWithoutAScreen)
 }
 
 }
+
+namespace {
+
+TEST(ToastTest, AReplacingToastStaysItsOwnTime)
+{
+    QWidget screen;
+    screen.resize(400, 300);
+    MDialog2 dialog(&screen);
+    dialog.showToast(QStringLiteral("first"), false, white, MColors::colorAccent);
+    QTest::qWait(1000);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.showToast(QStringLiteral("second"), false, white, MColors::colorAccent);
+    EXPECT_EQ(dialog.toastText(), QStringLiteral("second"));
+    // The first toast's time ends while the second is up: the second stays
+    // its own whole time.
+    const qint64 gone = goneAfter(dialog, clock);
+    EXPECT_GE(gone, toastTimeAtLeast);
+}
+
+} // namespace

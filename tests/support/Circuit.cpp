@@ -3,8 +3,10 @@
 #include "components/BaseButton.h"
 #include "components/BaseSwitch.h"
 #include "components/Catalogue.h"
+#include "editor/MCommands.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLink.h"
+#include "platform/Gesture.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -50,7 +52,7 @@ void Circuit::build(const QString& description)
     }
 }
 
-Element& Circuit::add(const QString& name, const QString& className)
+std::shared_ptr<Element> Circuit::create(const QString& name, const QString& className)
 {
     if (byName_.count(name))
         fail(QStringLiteral("name used twice: ") + name);
@@ -60,11 +62,22 @@ Element& Circuit::add(const QString& name, const QString& className)
     std::shared_ptr<Element> e = Catalogue::create(className, project.get(), x, y);
     if (!e)
         fail(QStringLiteral("unknown class: ") + className);
-    adopt(e);
     byName_[name] = e;
     ++placed_;
+    return e;
+}
+
+Element& Circuit::add(const QString& name, const QString& className)
+{
+    std::shared_ptr<Element> e = create(name, className);
+    project->mCommands->addElement(e);
+    // A refused component is unlinked from the project.
+    if (!e->mProject)
+        fail(QStringLiteral("the editor refused ") + name);
     return *e;
 }
+
+Element& Circuit::load(const QString& name, const QString& className) { return *adopt(create(name, className)); }
 
 Connector& Circuit::wire(const QString& from, int fromTerminal, const QString& to, int toTerminal)
 {
@@ -114,19 +127,37 @@ void Circuit::run(double seconds)
 void Circuit::press(const QString& name)
 {
     Element& e = (*this)[name];
-    Manager& m = *project->manager;
-    if (is<BaseButton>(&e)) {
-        if (m.clickable.lock())
-            return;
-        m.clickable = e.shared_from_this();
-        e.setOn(true);
-    } else if (is<BaseSwitch>(&e)) {
-        e.setOn(!e.isOn);
-    } else {
+    if (!is<BaseButton>(&e) && !is<BaseSwitch>(&e))
         fail(QStringLiteral("cannot press ") + name);
-    }
+    touchedAt_ = touchPoint(name);
+    platform::Gesture touch{platform::Gesture::State::Began, touchedAt_};
+    project->manager->handleTapGesture(touch);
 }
 
-void Circuit::release() { project->engine->CanButton = true; }
+void Circuit::release()
+{
+    platform::Gesture lift{platform::Gesture::State::Ended, touchedAt_};
+    project->manager->handleTapGesture(lift);
+}
+
+QPointF Circuit::touchPoint(const QString& name) const
+{
+    Element& e = (*this)[name];
+    Manager& m = *project->manager;
+    e.updateBoundsOrigin();
+    const QRectF area = e.bounds;
+    // The middle first, then a grid over the component, in case a wire
+    // crosses the middle.
+    QList<QPointF> candidates = {area.center()};
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j)
+            candidates << QPointF(area.left() + area.width() * i / 8, area.top() + area.height() * j / 8);
+    for (const QPointF& world : candidates) {
+        const QPointF view = m.matrix.map(world);
+        if (m.findVisualAt(view.x(), view.y()).get() == &e)
+            return view;
+    }
+    fail(QStringLiteral("nowhere to touch ") + name);
+}
 
 bool Circuit::isSimulating() const { return project->engine && project->engine->IsSimulating; }

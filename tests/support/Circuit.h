@@ -17,8 +17,9 @@
 //     L1.1 - S1.1               wire from terminal 1 of L1 to terminal 1 of S1
 //
 // Terminals are named by their 1-based position in the component, the same
-// numbers a circuit file uses. Components are appended in description order
-// and numbered from the project, as the editor does.
+// numbers a circuit file uses. Components are added in description order by
+// the editor's add command (class limit, automatic number, identifier,
+// selection); a tag and number in the description are set afterwards.
 class Circuit : public CircuitFixture {
 public:
     explicit Circuit(const QString& description = {}, bool withScreen = false);
@@ -29,7 +30,11 @@ public:
     // Adds more lines to the circuit.
     void build(const QString& description);
 
+    // A component added as the palette adds it; refused ones fail the test.
     Element& add(const QString& name, const QString& className);
+    // A component appended as a circuit file brings it: no limit, automatic
+    // number or selection, so generated circuits may exceed the limits.
+    Element& load(const QString& name, const QString& className);
     using CircuitFixture::wire;
     Connector& wire(const QString& from, int fromTerminal, const QString& to, int toTerminal);
 
@@ -53,11 +58,14 @@ public:
     void tick(int count = 1);
     // Ticks until the clock has moved on by at least the given seconds.
     void run(double seconds);
-    // A tap during the run, as the editor handles it: a push button is
-    // pressed and held (unless one is held already), a switch toggles.
+    // A finger touches the component on the canvas (where nothing lies over
+    // it), and stays: during a run a push button is pressed and held (unless
+    // one is held already), a switch toggles.
     void press(const QString& name);
-    // The finger leaves the screen: the held button is released on the next tick.
+    // The finger leaves the canvas: a held button is released on the next tick.
     void release();
+    // A view point on the component where no other object lies over it.
+    QPointF touchPoint(const QString& name) const;
     bool isSimulating() const;
 
     // Seconds; well above any delay, as the uptime is.
@@ -68,6 +76,9 @@ public:
     static constexpr double tickSeconds = 0.025000001;
 
 private:
+    std::shared_ptr<Element> create(const QString& name, const QString& className);
+
     std::map<QString, std::shared_ptr<Element>> byName_;
     int placed_ = 0;
+    QPointF touchedAt_;
 };

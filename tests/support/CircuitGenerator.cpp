@@ -10,7 +10,7 @@ GeneratedCircuit generateRungs(int components)
     g.circuit = std::make_unique<Circuit>();
     Circuit& c = *g.circuit;
     const auto add = [&](const QString& name, const char* className, const QString& tag = {}, int number = 0) {
-        Element& e = c.add(name, QString::fromLatin1(className));
+        Element& e = c.load(name, QString::fromLatin1(className));
         if (!tag.isEmpty()) {
             e.setTag(tag);
             e.setNumber(QString::number(number));
@@ -75,7 +75,7 @@ GeneratedCircuit generateEveryClassAtLimit()
     for (const QString& className : Catalogue::classNames()) {
         const std::int64_t limit = Catalogue::create(className, c.project.get(), 0, 0)->maxAdd;
         for (std::int64_t i = 1; i <= limit; ++i) {
-            Element& e = c.add(className + QLatin1Char(':') + QString::number(i), className);
+            Element& e = c.load(className + QLatin1Char(':') + QString::number(i), className);
             if (e.isMultiTags)
                 e.setNumber(QString::number(i));
             placed.push_back(&e);

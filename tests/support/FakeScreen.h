@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Element;
 
@@ -16,6 +17,9 @@ public:
     int shortedAlerts = 0;
     std::weak_ptr<Element> positionBarElement;
     QStringList toasts;
+    // The property bar as last shown, and how often it was updated.
+    std::optional<BuildBarState> buildBar;
+    int buildBarUpdates = 0;
 
     void requestRedraw() override { ++redraws; }
     void updateBars() override { ++barUpdates; }
@@ -25,5 +29,10 @@ public:
     void showToast(const QString& text, bool, const platform::RGBA&, const platform::RGBA&) override
     {
         toasts << text;
+    }
+    void updateBuildBar(const BuildBarState& bar) override
+    {
+        buildBar = bar;
+        ++buildBarUpdates;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "editor/widgets/MDialog2.h"
 #include "model/Element.h"
+#include "platform/widgets/ScreenHost.h"
 #include "render/widgets/MSurfaceView.h"
 
 ViewController::ViewController(QWidget* parent)
@@ -29,6 +30,13 @@ void ViewController::showPositionBar(Element& element)
 
 void ViewController::hidePositionBar() { elm.reset(); }
 bool ViewController::isPositionBarShown() const { return false; }
+
+// The editor fills in the release of its circuit.
+void ViewController::goHome()
+{
+    if (platform::ScreenHost* host = platform::ScreenHost::of(this))
+        host->present(host->instantiate(QStringLiteral("homeActivity")), false);
+}
 
 void ViewController::showShortedAlert() { MDialog2::showShortedDialog(this); }
 

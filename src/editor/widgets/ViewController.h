@@ -27,6 +27,9 @@ public:
 
     bool isPositionBarShown() const;
 
+    // Leaves the circuit and brings up a new home screen.
+    void goHome();
+
     // IScreen
     void requestRedraw() override;
     void updateBars() override;

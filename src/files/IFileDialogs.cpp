@@ -1,0 +1,4 @@
+#include "files/IFileDialogs.h"
+
+IFileDialogs::IFileDialogs() = default;
+IFileDialogs::~IFileDialogs() = default;

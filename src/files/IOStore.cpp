@@ -1,0 +1,181 @@
+#include "files/IOStore.h"
+
+#include "files/IFileDialogs.h"
+#include "files/IO.h"
+#include "model/IScreen.h"
+#include "model/MProject.h"
+#include "platform/FileNames.h"
+#include "platform/Files.h"
+#include "platform/SystemColors.h"
+#include "render/MColors.h"
+#include "render/MGraphics.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace IO {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("IO", text); }
+
+void toast(MProject& project, const QString& text, bool isError)
+{
+    if (IScreen* screen = project.screen())
+        screen->showToast(text, false, platform::SystemColors::white(),
+                          isError ? platform::SystemColors::orange() : MColors::colorAccent);
+}
+
+// A file directly in the document folder: a name typed by the user must never
+// place a circuit anywhere else.
+bool isInDocumentFolder(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && QDir::cleanPath(file.absolutePath()) == platform::Files::documentFolder();
+}
+
+// Stores the text at the path; the error shown and logged, else nothing.
+std::optional<QString> store(const QString& path, const QString& text)
+{
+    std::optional<QString> error = platform::Files::writeAtomically(path, encode(text));
+    if (error)
+        qDebug().noquote() << *error;
+    return error;
+}
+
+// "<base>(1).txt", "<base>(2).txt", ... in the folder: the first at which
+// nothing exists.
+QString firstFreeNumbered(const QDir& folder, const QString& base)
+{
+    for (qint64 i = 1;; ++i) {
+        const QString candidate = folder.filePath(base + QLatin1Char('(') + QString::number(i) + QStringLiteral(").txt"));
+        if (!platform::Files::exists(candidate))
+            return candidate;
+    }
+}
+
+// A picked file copied into the document folder; the reason when it is not.
+std::optional<QString> importFile(const QString& picked)
+{
+    QString error;
+    const std::optional<QString> text = platform::Files::readText(picked, &error);
+    if (!text)
+        return error;
+    const QString destination = uniqueImportURL(QDir(platform::Files::documentFolder()).filePath(QFileInfo(picked).fileName()));
+    return platform::Files::writeAtomically(destination, text->toUtf8());
+}
+
+} // namespace
+
+void save(MProject& project, const QString& text)
+{
+    if (!project.url)
+        return;
+    if (const auto error = store(*project.url, text))
+        toast(project, *error, true);
+    else
+        toast(project, tr("File saved"), false);
+}
+
+void saveAs(MProject& project, const QString& text, const QString& path)
+{
+    if (!isInDocumentFolder(path)) {
+        toast(project, tr("A circuit can only be saved in the circuit folder"), true);
+        return;
+    }
+    QDir().mkpath(platform::Files::documentFolder());
+    if (const auto error = store(path, text)) {
+        toast(project, *error, true);
+        return;
+    }
+    if (!project.url)
+        project.url = path;
+    toast(project, tr("File saved"), false);
+}
+
+std::optional<QString> uniqueFileURL(const QString& path, const QString& name)
+{
+    if (!platform::isAcceptableFileName(name))
+        return std::nullopt;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QString candidate = folder.filePath(name + QStringLiteral(".txt"));
+    if (!platform::Files::exists(candidate))
+        return candidate;
+    return firstFreeNumbered(folder, name);
+}
+
+QString uniqueImportURL(const QString& path)
+{
+    if (!platform::Files::exists(path))
+        return path;
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    // Only the last extension goes; a name that starts with its only dot
+    // (".notes") has none.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return firstFreeNumbered(file.absoluteDir(), dot > 0 ? name.left(dot) : name);
+}
+
+void shareFile(IFileDialogs& dialogs, const QString& path)
+{
+    IFileDialogs* shown = &dialogs;
+    dialogs.saveCopy(path, [shown](IFileDialogs::Outcome outcome, const QString& error) {
+        if (outcome == IFileDialogs::Outcome::Failed)
+            shown->showToast(error, true);
+    });
+}
+
+void shareImage(MProject& project, IFileDialogs& dialogs, const QImage& picture)
+{
+    auto folder = std::make_shared<QTemporaryDir>();
+    const QString path = folder->filePath(QStringLiteral("screenshot.png"));
+    if (!folder->isValid() || !picture.save(path, "PNG")) {
+        if (project.mGraphics)
+            project.mGraphics->isCapturing = false;
+        dialogs.showToast(tr("The picture could not be written"), true);
+        if (IScreen* screen = project.screen())
+            screen->updateBars();
+        return;
+    }
+    IFileDialogs* shown = &dialogs;
+    dialogs.saveCopy(path, [shown, folder](IFileDialogs::Outcome outcome, const QString& error) {
+        if (outcome == IFileDialogs::Outcome::Completed)
+            shown->showToast(tr("Completed!"), false);
+        else if (outcome == IFileDialogs::Outcome::Failed)
+            shown->showToast(error, true);
+    });
+    if (project.mGraphics)
+        project.mGraphics->isCapturing = false;
+    if (IScreen* screen = project.screen())
+        screen->updateBars();
+}
+
+void showDocumentPicker(IFileDialogs& dialogs, std::function<void()> imported)
+{
+    IFileDialogs* shown = &dialogs;
+    dialogs.pickTextFiles([shown, imported = std::move(imported)](const QStringList& paths) {
+        if (paths.isEmpty())
+            return;
+        QStringList skipped;
+        for (const QString& picked : paths) {
+            if (const auto error = importFile(picked)) {
+                qDebug().noquote() << picked << *error;
+                skipped << QFileInfo(picked).fileName() + QStringLiteral(" (") + *error + QLatin1Char(')');
+            }
+        }
+        if (!skipped.isEmpty())
+            shown->showToast(tr("Not imported: ") + skipped.join(QStringLiteral(", ")), true);
+        if (imported)
+            imported();
+    });
+}
+
+} // namespace IO

@@ -1,0 +1,89 @@
+#include "files/widgets/FileDialogs.h"
+
+#include "editor/widgets/MDialog2.h"
+#include "platform/Files.h"
+#include "platform/SystemColors.h"
+#include "render/MColors.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+
+FileDialogs::FileDialogs(QWidget* screen, MDialog2* toasts)
+    : m_screen(screen)
+    , m_toasts(toasts)
+{
+}
+
+FileDialogs::~FileDialogs()
+{
+    if (m_dialog) {
+        m_dialog->disconnect(this);
+        delete m_dialog;
+    }
+}
+
+QFileDialog* FileDialogs::makeDialog(const QString& caption)
+{
+    // One dialog at a time: a second request replaces the first unanswered.
+    if (m_dialog) {
+        m_dialog->disconnect(this);
+        m_dialog->deleteLater();
+    }
+    auto* dialog = new QFileDialog(m_screen, caption);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // Exports and imports go to and come from the user's own files.
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialog = dialog;
+    return dialog;
+}
+
+void FileDialogs::saveCopy(const QString& path, CopyDone done)
+{
+    QFileDialog* dialog = makeDialog(tr("Save a copy as…"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectFile(QFileInfo(path).fileName());
+    connect(dialog, &QFileDialog::fileSelected, this, [path, done](const QString& target) {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly)) {
+            done(Outcome::Failed, source.errorString());
+            return;
+        }
+        // Written in one piece, so an existing file the user agreed to
+        // replace is never left half overwritten.
+        if (const auto error = platform::Files::writeAtomically(target, source.readAll()))
+            done(Outcome::Failed, *error);
+        else
+            done(Outcome::Completed, QString());
+    });
+    connect(dialog, &QDialog::finished, this, [done](int result) {
+        if (result != QDialog::Accepted)
+            done(Outcome::Cancelled, QString());
+    });
+    dialog->open();
+}
+
+void FileDialogs::pickTextFiles(Picked done)
+{
+    QFileDialog* dialog = makeDialog(tr("Import"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setMimeTypeFilters({QStringLiteral("text/plain"), QStringLiteral("application/octet-stream")});
+    connect(dialog, &QFileDialog::filesSelected, this, [done](const QStringList& files) { done(files); });
+    connect(dialog, &QDialog::finished, this, [done](int result) {
+        if (result != QDialog::Accepted)
+            done({});
+    });
+    dialog->open();
+}
+
+void FileDialogs::showToast(const QString& text, bool isError)
+{
+    if (m_toasts)
+        m_toasts->showToast(text, false, platform::SystemColors::white(),
+                            isError ? platform::SystemColors::orange() : MColors::colorAccent);
+}

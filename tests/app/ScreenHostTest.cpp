@@ -1,0 +1,73 @@
+#include "app/Storyboard.h"
+#include "editor/widgets/ViewController.h"
+#include "platform/widgets/ScreenHost.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScreenHostTest, EveryIdentifierMakesANewScreen)
+{
+    const platform::Storyboard board = mainStoryboard();
+    for (const char* id : {"homeActivity", "mainActivity", "settingActivity", "aboutActivity"}) {
+        std::unique_ptr<QWidget> a(board.instantiate(id)), b(board.instantiate(id));
+        ASSERT_NE(a, nullptr) << id;
+        EXPECT_NE(a, b) << id;
+    }
+    std::unique_ptr<QWidget> editor(board.instantiate("mainActivity"));
+    EXPECT_NE(dynamic_cast<ViewController*>(editor.get()), nullptr);
+    EXPECT_EQ(board.instantiate("unknown"), nullptr);
+}
+
+TEST(ScreenHostTest, ShowsExactlyOneScreenAndFreesTheOneLeftLater)
+{
+    platform::ScreenHost host(mainStoryboard());
+    host.show();
+    QPointer<QWidget> home = host.instantiate("homeActivity");
+    host.present(home, false);
+    EXPECT_EQ(host.currentScreen(), home);
+    EXPECT_TRUE(home->isVisible());
+
+    host.presentScreen(home, false, "aboutActivity");
+    QWidget* about = host.currentScreen();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->objectName(), "aboutActivity");
+    EXPECT_TRUE(about->isVisible());
+    ASSERT_FALSE(home.isNull()) << "not freed inside the handler that left it";
+    EXPECT_FALSE(home->isVisible());
+    QTRY_VERIFY(home.isNull());
+    EXPECT_FALSE(host.lastDismissAnimated());
+    EXPECT_TRUE(host.lastPresentAnimated());
+
+    // Presenting over a screen replaces it too.
+    QPointer<QWidget> replaced = about;
+    host.present(host.instantiate("settingActivity"), true);
+    QTRY_VERIFY(replaced.isNull());
+    EXPECT_EQ(host.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+TEST(ScreenHostTest, TheCompletionRunsFromTheLoopWhileTheScreenStillExists)
+{
+    platform::ScreenHost host(mainStoryboard());
+    QPointer<QWidget> editor = host.instantiate("mainActivity");
+    host.present(editor, false);
+    bool ran = false;
+    bool editorAlive = false;
+    platform::ScreenHost* found = nullptr;
+    host.dismiss(editor, true, [&] {
+        ran = true;
+        editorAlive = !editor.isNull();
+        found = platform::ScreenHost::of(editor);
+    });
+    EXPECT_FALSE(ran) << "not run inside the dismissal";
+    EXPECT_EQ(host.currentScreen(), nullptr);
+    QTRY_VERIFY(ran);
+    EXPECT_TRUE(editorAlive);
+    EXPECT_EQ(found, &host);
+    QTRY_VERIFY(editor.isNull());
+}
+
+} // namespace

@@ -64,9 +64,10 @@ QSize CircuitTableViewCell::sizeHint(const QStyleOptionViewItem&, const QModelIn
 
 bool CircuitTableViewCell::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_view || watched != m_view->viewport())
-        return false;
+    // Only the touches: other events come while the view is being torn down.
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    if (!m_view || watched != m_view->viewport())
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)

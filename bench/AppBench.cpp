@@ -5,10 +5,9 @@
 #include "support/TempDefaults.h"
 #include "support/TempDocuments.h"
 
+#include "app/Application.h"
 #include "app/HomeActivity.h"
-#include "app/Storyboard.h"
 #include "files/IOStore.h"
-#include "platform/widgets/ScreenHost.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -84,17 +83,15 @@ bool waitForPaint(QWidget* widget)
 void BM_StartToFirstPaintedHome(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto window = std::make_unique<platform::ScreenHost>(mainStoryboard());
-        window->resize(430, 900);
-        window->present(window->instantiate(QStringLiteral("homeActivity")), false);
-        auto* home = qobject_cast<HomeActivity*>(window->currentScreen());
-        window->show();
+        auto application = std::make_unique<Application>();
+        application->start();
+        auto* home = qobject_cast<HomeActivity*>(application->window().currentScreen());
         if (!home || !waitForPaint(home->tableView->viewport()))
             state.SkipWithError("the home screen was not painted");
         state.PauseTiming();
         if (home && home->circuitListUrl.size() != kFiles)
             state.SkipWithError("the list is not the folder's");
-        window.reset();
+        application.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -114,11 +111,9 @@ void BM_ReadAndSortTheList(benchmark::State& state)
 
 void BM_ListRebuiltAndPainted(benchmark::State& state)
 {
-    platform::ScreenHost window(mainStoryboard());
-    window.resize(430, 900);
-    window.present(window.instantiate(QStringLiteral("homeActivity")), false);
-    auto* home = qobject_cast<HomeActivity*>(window.currentScreen());
-    window.show();
+    Application application;
+    application.start();
+    auto* home = qobject_cast<HomeActivity*>(application.window().currentScreen());
     waitForPaint(home->tableView->viewport());
     for (auto _ : state) {
         home->reloadCircuitList();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/Application.h"
 #include "app/CircuitTableViewCell.h"
-#include "app/FileStore.h"
 #include "app/HomeActivity.h"
 #include "app/Storyboard.h"
 #include "editor/DialogFakes.h"
@@ -17,28 +17,15 @@
 
 #include <gtest/gtest.h>
 
-// The application's window as main() opens it, on the home screen, over a
-// temporary document folder and settings file, with the real file store.
+// The application as main() starts it, over a temporary document folder and
+// settings file.
 struct App {
     TempDefaults defaults;
     TempDocuments docs;
-    FileStore store;
-    platform::ScreenHost window{mainStoryboard()};
+    Application application;
+    platform::ScreenHost& window = application.window();
 
-    explicit App(bool folderMade = true)
-    {
-        if (folderMade)
-            QDir().mkpath(docs.folder());
-        DocumentStore::install(&store);
-    }
-
-    // Shows the window on a new home screen.
-    void start()
-    {
-        window.resize(430, 900);
-        window.present(window.instantiate(QStringLiteral("homeActivity")), false);
-        window.show();
-    }
+    void start() { application.start(); }
 
     QWidget* screen() const { return window.currentScreen(); }
     template <class Screen>

@@ -1,7 +1,8 @@
-// Pictures of the application's screens for people to look at, written to
-// <build>/sheets/app-*.png: the home screen with its list, its menus, a toast
-// and the file dialog; the settings screen from top to bottom with the colour
-// picker and the DEFAULT question; the about screen.
+// Pictures of the application's screens for people to look at, written as
+// app-*.png to $RELAYSIM_SCREENSHOTS, else <build>/sheets (scripts/screenshots
+// runs these alone): the home screen with a few circuits, its menus, the
+// rename question and a toast; the settings screen from top to bottom with the
+// colour picker and the DEFAULT question; the about screen.
 #include "app/AppFixture.h"
 
 #include "app/AboutActivity.h"
@@ -15,9 +16,15 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
-const QString sheets = QStringLiteral(RELAYSIM_BUILD_DIR "/sheets");
+QString sheets()
+{
+    const QString chosen = qEnvironmentVariable("RELAYSIM_SCREENSHOTS");
+    return chosen.isEmpty() ? QStringLiteral(RELAYSIM_BUILD_DIR "/sheets") : chosen;
+}
 
 // The window as a person sees it: the screen, and any dialog open over it,
 // where it stands, over a dimmed screen.
@@ -37,8 +44,8 @@ QImage seen(QWidget& window)
 
 void save(const QImage& picture, const QString& name)
 {
-    QDir().mkpath(sheets);
-    EXPECT_TRUE(picture.save(sheets + "/app-" + name + ".png")) << name.toStdString();
+    QDir().mkpath(sheets());
+    EXPECT_TRUE(picture.save(sheets() + "/app-" + name + ".png")) << name.toStdString();
 }
 
 // Waits until an animated presentation has come in.
@@ -51,30 +58,39 @@ void settle(const QWidget* screen)
 TEST(AppSheetTest, HomeScreen)
 {
     App app;
-    for (const char* name : {"Star-delta starter.txt", "Motor.txt", "Motor(1).txt", "lamp.txt", "Pump station "
-                             "with two pumps, float switches and alarm horn.txt", "plan.text"})
-        app.write(name, "x");
+    // The circuits the application's own writer made, under the names a user
+    // might give them, and one damaged file.
+    const QString corpus = QStringLiteral(RELAYSIM_FIXTURES "/corpus/");
+    for (const auto& [file, name] : {std::pair{"start-stop.txt", "Start-stop with latching relay.txt"},
+                                     std::pair{"timers-and-texts.txt", "Timers and overload.txt"},
+                                     std::pair{"every-class.txt", "Every component.txt"},
+                                     std::pair{"empty.txt", "New circuit(1).txt"}})
+        ASSERT_TRUE(QFile::copy(corpus + file, app.docs.path(name))) << file;
+    app.write("Damaged.txt", "not a circuit");
+    app.write("notes.text", "x");
     app.start();
     HomeActivity& home = *app.home();
+    ASSERT_EQ(rowNames(home).size(), 5);
     save(seen(app.window), "home");
 
     QTest::mouseClick(home.btnMore, Qt::LeftButton);
     save(seen(app.window), "home-menu");
     pressButton(home, "Cancel");
 
-    tapRow(home, 0, true);
+    tapRow(home, 3, true);
     save(seen(app.window), "home-file-menu");
     pressButton(home, "Rename");
     save(seen(app.window), "home-rename");
     pressButton(home, "CANCEL");
 
-    tapRow(home, 1);
+    tapRow(home, 0);
+    ASSERT_TRUE(home.dialog->isToastShown());
     save(seen(app.window), "home-toast");
 }
 
 TEST(AppSheetTest, HomeScreenEmpty)
 {
-    App app(false);
+    App app;
     app.start();
     save(seen(app.window), "home-empty");
 }

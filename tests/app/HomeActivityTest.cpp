@@ -41,7 +41,8 @@ TEST(HomeActivityTest, ListsTheTxtEntriesInScalarOrderWithoutTheirLastExtension)
 
 TEST(HomeActivityTest, AnEmptyFolderGivesNoRowsAndTheCommandBarStillWorks)
 {
-    App app(false);
+    App app;
+    EXPECT_TRUE(QDir(app.docs.folder()).exists()) << "made at the start";
     app.start();
     EXPECT_EQ(rowNames(*app.home()), QStringList());
     app.home()->btnNew->click();

@@ -33,7 +33,7 @@ void toast(MProject& project, const QString& text, bool isError)
 {
     if (IScreen* screen = project.screen())
         screen->showToast(text, false, platform::SystemColors::white(),
-                          isError ? platform::SystemColors::orange() : MColors::colorAccent);
+                          isError ? platform::SystemColors::plainOrange() : MColors::colorAccent);
 }
 
 // A file directly in the document folder: a name typed by the user must never

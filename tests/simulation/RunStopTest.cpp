@@ -266,6 +266,40 @@ TEST(StopTest, ReleasingTheProjectMidRunTakesHiddenLinksOffTheTerminals)
     EXPECT_TRUE(f.dst->node(0)->baseConnectorList.empty());
 }
 
+TEST(StopTest, DeletingAnArrowDuringARunTakesItsHiddenLinkWithIt)
+{
+    // The delete command is hidden during a run, but closing the circuit is
+    // not, and the model must not depend on the editor: whichever arrow goes,
+    // the link goes with it, and neither the stop nor the release touches the
+    // freed terminal (the sanitizer build catches any read of it).
+    struct Case {
+        const char* deleted;
+        const char* kept;
+        bool release;
+    };
+    const Case cases[] = {{"AS", "AD", false}, {"AD", "AS", false}, {"AS", "AD", true}, {"AD", "AS", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.deleted) + (k.release ? ", then release" : ", then stop"));
+        Circuit c(R"(
+            AS = ArrowSource
+            AD = ArrowDestination
+        )");
+        c.start();
+        ASSERT_EQ(c.engine().hiddenLinks.size(), 1u);
+        const std::weak_ptr<Connector> link = c.engine().hiddenLinks.back();
+        Node& kept = c.terminal(k.kept, 1);
+        c.remove(k.deleted);
+        EXPECT_TRUE(link.expired());
+        EXPECT_TRUE(c.engine().hiddenLinks.empty());
+        EXPECT_TRUE(kept.baseConnectorList.empty());
+        if (k.release)
+            c.project->releaseAll();
+        else
+            c.stop();
+        EXPECT_TRUE(kept.baseConnectorList.empty());
+    }
+}
+
 TEST(ManagerStopTest, StopsTheLoopZeroesTheClockAndStopsTheEngine)
 {
     CircuitFixture f(true);

@@ -58,6 +58,10 @@ public:
     void press(const QString& name);
     // The finger leaves the screen: the held button is released on the next tick.
     void release();
+    // Deletes a component as the editor's delete command does: out of the
+    // project's list, then removed. The fixture lets go of it too, so nothing
+    // but what the circuit itself still holds keeps it alive.
+    void remove(const QString& name);
     bool isSimulating() const;
 
     // Seconds; well above any delay, as the uptime is.

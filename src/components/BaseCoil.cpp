@@ -24,8 +24,9 @@ void BaseCoil::setNumber(const QString& s)
 {
     number = s;
     setTagNumber(tag + number);
-    // The contacts that now bear this coil's tag and number take its kind.
-    if (mProject)
+    // The contacts that now bear this coil's tag and number take its kind,
+    // while the circuit is open in the editor (with its commands).
+    if (mProject && mProject->mCommands)
         deriveContactTypes(*mProject);
 }
 

@@ -2,12 +2,12 @@
 // the start sequence, an idle tick, and a tick with a rest and a full
 // re-spread; on circuits of repeating rungs, and on one that holds every
 // component class at its per-class limit.
+#include "BenchMain.h"
 #include "support/CircuitGenerator.h"
 
 #include "components/BaseButton.h"
 #include "simulation/Engine.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <vector>
@@ -133,28 +133,13 @@ void BM_RestTickEveryClass(benchmark::State& state)
     setCounters(state, g);
 }
 
-// On a shared machine the other tenants only ever add time: with
-// --benchmark_repetitions the fastest repetition is reported too.
-double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-BENCHMARK(BM_Start)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_IdleTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_RestTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_StartEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_IdleTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_RestTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_Start)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_IdleTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_RestTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_StartEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_IdleTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_RestTickEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // The display link is a timer, which needs an application object.
-    int qtArgc = 1;
-    QCoreApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -6,7 +6,6 @@
 #include "editor/Manager.h"
 #include "model/LabelInside.h"
 #include "model/MProject.h"
-#include "platform/Geometry.h"
 #include "render/MGraphicsElements.h"
 
 #include <QHash>
@@ -313,9 +312,8 @@ void addElementFromPalette(MProject& project, const Row& row)
     Manager* manager = project.manager.get();
     if (!manager)
         return;
-    const QPointF centre = manager->bounds.center();
-    const double x = platform::snapToGrid(centre.x(), gridStep);
-    const double y = platform::snapToGrid(centre.y(), gridStep);
+    const double x = manager->snappedCentreX();
+    const double y = manager->snappedCentreY();
     manager->releaseTerminal();
     if (auto item = Catalogue::createVisual(QString::fromLatin1(row.className), &project, x, y))
         if (project.mCommands)

@@ -109,6 +109,7 @@ void Connector::dropSegments()
 {
     selectedSegment = nullptr;
     segments.clear();
+    hitArea = QRectF();
 }
 
 void Connector::drawInContext(QPainter* context, const QRectF&)
@@ -158,6 +159,10 @@ void Connector::drawInContext(QPainter* context, const QRectF&)
 
 bool Connector::hitTest(double x, double y)
 {
+    if (!platform::rectContains(hitArea, x, y)) {
+        selectedSegment = nullptr;
+        return false;
+    }
     for (const auto& s : segments) {
         if (!platform::rectContains(s->bound, x, y))
             continue;
@@ -206,6 +211,13 @@ void Connector::remove()
         const int i = isArrow ? -1 : MArray::indexOfObject(this, mProject->mVisuals);
         if (i >= 0)
             mProject->mVisuals.erase(mProject->mVisuals.begin() + i);
+        // A link removed with one of its arrows (a deletion during a run)
+        // leaves the engine too, which would otherwise detach it again, from
+        // a terminal freed meanwhile, at the stop.
+        if (isArrow) {
+            if (Engine* e = engine())
+                e->releaseHiddenLink(this);
+        }
         dropSegments();
     }
     BaseConnector::remove();

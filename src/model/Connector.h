@@ -44,6 +44,9 @@ public:
     double A1 = 0, A2 = 0, A3 = 0, A4 = 0, A5 = 0, A6 = 0, A7 = 0;
     double B1 = 0, B2 = 0, B3 = 0, B4 = 0;
     std::vector<std::unique_ptr<Segment>> segments;
+    // The union of the segments' hit rectangles, kept by the router: a point
+    // outside it misses every segment, found without visiting them.
+    QRectF hitArea;
     // The draggable piece hit last; always one of `segments` or null.
     Segment* selectedSegment = nullptr;
 

@@ -258,8 +258,11 @@ void ConnectorManager::routeConnector(Connector& wire) const
     chooseConnectorType(wire);
     if (wire.node1 && wire.node2)
         layout(wire, *wire.node1, *wire.node2);
-    for (const auto& s : wire.segments)
+    wire.hitArea = QRectF();
+    for (const auto& s : wire.segments) {
         setHitRectangle(*s);
+        wire.hitArea |= s->bound;
+    }
 }
 
 void ConnectorManager::chooseConnectorType(Connector& wire) const

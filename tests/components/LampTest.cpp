@@ -123,7 +123,7 @@ TEST(FlashingLampTest, TheStopSwitchesItOffButKeepsItsPhaseStart)
 
     // Powered again at the next start, it lights through its timing step.
     f.clock += 10;
-    f.press("S");
+    f["S"].setOn(true);
     f.start();
     f.tick();
     EXPECT_TRUE(f.lamp().isOn);

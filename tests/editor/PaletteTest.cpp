@@ -135,8 +135,10 @@ TEST(PaletteTest, ATapReleasesAHeldTerminalAndClosesThePropertyBar)
     f.project->mBuilder->showBuildBar(contact.get());
     ASSERT_TRUE(f.project->mBuilder->bar.isShown);
     const std::shared_ptr<Node> terminal = contact->nodeList.front();
-    terminal->isHold = terminal->IsPressed = true;
+    terminal->IsPressed = true;
     f.project->manager->node1 = terminal;
+    f.project->manager->holdTerminal();
+    ASSERT_TRUE(terminal->isHold);
 
     const int redraws = f.screen->redraws;
     f.tap(f.bar.tile(QStringLiteral("btnLamp")));

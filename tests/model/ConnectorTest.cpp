@@ -323,6 +323,32 @@ std::shared_ptr<Connector> readWire(MProject& p, const QString& line)
     return w;
 }
 
+TEST(ConnectorTest, AWireIsHitExactlyOnItsSegmentsAfterEveryRoute)
+{
+    ProjectFixture f;
+    auto a = f.add();
+    auto b = f.add(300, 180);
+    auto w = addWire(*f.project, a->node(1), b->node(0));
+    const auto onASegment = [&](double x, double y) {
+        for (const auto& s : w->segments)
+            if (platform::rectContains(s->bound, x, y))
+                return true;
+        return false;
+    };
+    // Routed when made, after its end has moved on the same side (same shape
+    // of route), and after it has moved round to the other side (new shape).
+    for (int route = 0; route < 3; ++route) {
+        if (route == 1)
+            b->setLocation(b->location() + QPointF(240, 150));
+        if (route == 2)
+            b->setLocation(-900, 600);
+        f.project->connectorManager->routeConnector(*w);
+        for (double x = -1000; x <= 500; x += 7.5)
+            for (double y = -100; y <= 800; y += 7.5)
+                ASSERT_EQ(w->hitTest(x, y), onASegment(x, y)) << route << " at " << x << ", " << y;
+    }
+}
+
 TEST(ConnectorTest, OffsetsSurviveSavingReadingAndTheFirstDrawing)
 {
     // A LEFT terminal wired to a RIGHT one beyond it (the second part is

@@ -201,6 +201,7 @@ TEST(LoopTest, ARedrawIsRequestedOnlyWhenSomethingChanged)
     EXPECT_EQ(f.screen->redraws, 0);
 
     f.press("S");
+    f.screen->redraws = 0; // the touch itself redraws at once
     f.tick();
     EXPECT_FALSE(f.engine().CanUpdateDraw);
     EXPECT_EQ(f.screen->redraws, 1);

@@ -6,9 +6,12 @@
 #include "editor/MCommands.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLink.h"
+#include "platform/Gesture.h"
 
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
@@ -126,19 +129,49 @@ void Circuit::run(double seconds)
 void Circuit::press(const QString& name)
 {
     Element& e = (*this)[name];
-    Manager& m = *project->manager;
-    if (is<BaseButton>(&e)) {
-        if (m.clickable.lock())
-            return;
-        m.clickable = e.shared_from_this();
-        e.setOn(true);
-    } else if (is<BaseSwitch>(&e)) {
-        e.setOn(!e.isOn);
-    } else {
+    if (!is<BaseButton>(&e) && !is<BaseSwitch>(&e))
         fail(QStringLiteral("cannot press ") + name);
-    }
+    touchedAt_ = touchPoint(name);
+    platform::Gesture touch{platform::Gesture::State::Began, touchedAt_};
+    project->manager->handleTapGesture(touch);
 }
 
-void Circuit::release() { project->engine->CanButton = true; }
+void Circuit::release()
+{
+    platform::Gesture lift{platform::Gesture::State::Ended, touchedAt_};
+    project->manager->handleTapGesture(lift);
+}
+
+QPointF Circuit::touchPoint(const QString& name) const
+{
+    Element& e = (*this)[name];
+    Manager& m = *project->manager;
+    e.updateBoundsOrigin();
+    const QRectF area = e.bounds;
+    // The middle first, then a grid over the component, in case a wire
+    // crosses the middle.
+    QList<QPointF> candidates = {area.center()};
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j)
+            candidates << QPointF(area.left() + area.width() * i / 8, area.top() + area.height() * j / 8);
+    for (const QPointF& world : candidates) {
+        const QPointF view = m.matrix.map(world);
+        if (m.findVisualAt(view.x(), view.y()).get() == &e)
+            return view;
+    }
+    fail(QStringLiteral("nowhere to touch ") + name);
+}
+
+void Circuit::remove(const QString& name)
+{
+    const auto it = byName_.find(name);
+    if (it == byName_.end())
+        fail(QStringLiteral("no component named ") + name);
+    const std::shared_ptr<Element> e = std::move(it->second);
+    byName_.erase(it);
+    auto& visuals = project->mVisuals;
+    visuals.erase(std::remove(visuals.begin(), visuals.end(), e), visuals.end());
+    e->remove();
+}
 
 bool Circuit::isSimulating() const { return project->engine && project->engine->IsSimulating; }

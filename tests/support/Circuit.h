@@ -58,11 +58,18 @@ public:
     void tick(int count = 1);
     // Ticks until the clock has moved on by at least the given seconds.
     void run(double seconds);
-    // A tap during the run, as the editor handles it: a push button is
-    // pressed and held (unless one is held already), a switch toggles.
+    // A finger touches the component on the canvas (where nothing lies over
+    // it), and stays: during a run a push button is pressed and held (unless
+    // one is held already), a switch toggles.
     void press(const QString& name);
-    // The finger leaves the screen: the held button is released on the next tick.
+    // The finger leaves the canvas: a held button is released on the next tick.
     void release();
+    // A view point on the component where no other object lies over it.
+    QPointF touchPoint(const QString& name) const;
+    // Deletes a component as the editor's delete command does: out of the
+    // project's list, then removed. The fixture lets go of it too, so nothing
+    // but what the circuit itself still holds keeps it alive.
+    void remove(const QString& name);
     bool isSimulating() const;
 
     // Seconds; well above any delay, as the uptime is.
@@ -77,4 +84,5 @@ private:
 
     std::map<QString, std::shared_ptr<Element>> byName_;
     int placed_ = 0;
+    QPointF touchedAt_;
 };

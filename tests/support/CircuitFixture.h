@@ -22,13 +22,14 @@
 struct CircuitFixture {
     explicit CircuitFixture(bool withScreen = false)
         : screen(withScreen ? std::make_unique<FakeScreen>() : nullptr)
-        , project(std::make_unique<MProject>(screen.get()))
+        , project(std::make_shared<MProject>(screen.get()))
     {
     }
 
     TempDefaults defaults;
     std::unique_ptr<FakeScreen> screen;
-    std::unique_ptr<MProject> project;
+    // Shared, as the editor screen and its canvas share it.
+    std::shared_ptr<MProject> project;
 
     Engine& engine() { return *project->engine; }
 

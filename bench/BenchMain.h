@@ -1,0 +1,35 @@
+#pragma once
+
+// What every benchmark program shares.
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// On a shared machine the other tenants only ever add time: with
+// --benchmark_repetitions the fastest repetition is reported too.
+inline double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// Runs the registered benchmarks. Texts need fonts and timers an application
+// object, so there is a GUI application, on the offscreen platform unless
+// another is asked for; no screen is needed.
+inline int run(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace bench

@@ -9,7 +9,9 @@
 //           being what the image shows, as on the canvas: as many components
 //           as fit are on the picture.
 // Times are of the steady state: the first frame, which also lays out every
-// text, is drawn before timing.
+// text, is drawn before timing. FrameLongTexts draws the 1,000-component
+// circuit with the longest tag, number and comment the components store on
+// every one of them.
 #include "BenchMain.h"
 #include "support/CircuitGenerator.h"
 
@@ -44,7 +46,38 @@ QRectF extent(Circuit& c)
     return all;
 }
 
-void BM_Frame(benchmark::State& state)
+// The longest comment stored: as many characters as a comment may have, of
+// as many code units as it may take (letters with stacked accents).
+QString longestComment(int characters)
+{
+    QString comment;
+    for (int i = 0; i < characters; ++i) {
+        const int units = MVisual::maxCommentUnits / characters + (i < MVisual::maxCommentUnits % characters ? 1 : 0);
+        comment += QLatin1Char('W') + QString(units - 1, QChar(0x0301));
+    }
+    return comment;
+}
+
+// Gives every component the longest tag, number and comment it stores;
+// false when one of them was cut.
+bool setLongestTexts(Circuit& c)
+{
+    const QString tag(MVisual::maxTagUnits, QLatin1Char('W'));
+    const QString number(MVisual::maxTagUnits, QLatin1Char('8'));
+    for (const auto& v : c.project->mVisuals) {
+        if (!is<Element>(v.get()))
+            continue;
+        const QString comment = longestComment(static_cast<int>(v->maxComment));
+        v->setTag(tag);
+        v->setNumber(number);
+        v->setComment(comment);
+        if (v->tag != tag || v->number != number || v->comment != comment)
+            return false;
+    }
+    return true;
+}
+
+void runFrames(benchmark::State& state, bool longestTexts)
 {
     const int components = static_cast<int>(state.range(0));
     const bool simulating = state.range(1) != 0;
@@ -66,6 +99,8 @@ void BM_Frame(benchmark::State& state)
         if (!c.isSimulating())
             state.SkipWithError("the start stopped on a short circuit");
     }
+    if (longestTexts && !setLongestTexts(c))
+        state.SkipWithError("a text was cut below its limit");
 
     // The circuit's top left corner at the image's.
     const QRectF all = extent(c);
@@ -100,16 +135,26 @@ void BM_Frame(benchmark::State& state)
     state.counters["wires"] = g.wires;
 }
 
-void frameArguments(benchmark::internal::Benchmark* b)
+void BM_Frame(benchmark::State& state) { runFrames(state, false); }
+void BM_FrameLongTexts(benchmark::State& state) { runFrames(state, true); }
+
+void frameArguments(benchmark::internal::Benchmark* b, std::initializer_list<int> sizes)
 {
     b->ArgNames({"components", "simulating", "view"});
     for (int view : {All, Tenth, ZoomOut})
         for (int simulating : {0, 1})
-            for (int n : {100, 1000, 8000})
+            for (int n : sizes)
                 b->Args({n, simulating, view});
 }
 
-BENCHMARK(BM_Frame)->Apply(frameArguments)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_Frame)
+    ->Apply([](benchmark::internal::Benchmark* b) { frameArguments(b, {100, 1000, 8000}); })
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_FrameLongTexts)
+    ->Apply([](benchmark::internal::Benchmark* b) { frameArguments(b, {1000}); })
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::fastest);
 
 } // namespace
 

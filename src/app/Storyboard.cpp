@@ -1,25 +1,26 @@
 #include "app/Storyboard.h"
 
+#include "app/AboutActivity.h"
+#include "app/HomeActivity.h"
+#include "app/SettingActivity.h"
 #include "editor/widgets/ViewController.h"
 
-namespace {
-
-// A screen the application has yet to fill: only its identifier.
-QWidget* standIn(const QString& identifier)
-{
-    auto* screen = new QWidget;
-    screen->setObjectName(identifier);
-    return screen;
-}
-
-} // namespace
+#include <QVariant>
 
 platform::Storyboard mainStoryboard()
 {
     return platform::Storyboard({
-        {QStringLiteral("homeActivity"), [] { return standIn(QStringLiteral("homeActivity")); }},
+        {QStringLiteral("homeActivity"), []() -> QWidget* { return new HomeActivity; }},
         {QStringLiteral("mainActivity"), []() -> QWidget* { return new ViewController; }},
-        {QStringLiteral("settingActivity"), [] { return standIn(QStringLiteral("settingActivity")); }},
-        {QStringLiteral("aboutActivity"), [] { return standIn(QStringLiteral("aboutActivity")); }},
+        {QStringLiteral("settingActivity"), []() -> QWidget* { return new SettingActivity; }},
+        {QStringLiteral("aboutActivity"), []() -> QWidget* { return new AboutActivity; }},
     });
+}
+
+void handOverCircuit(QWidget* editor, const QString& data, const QString& url)
+{
+    if (!editor)
+        return;
+    editor->setProperty("data", data);
+    editor->setProperty("url", url);
 }

@@ -1,4 +1,4 @@
-#include "app/Storyboard.h"
+#include "app/Application.h"
 
 #include <QApplication>
 
@@ -7,10 +7,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("relaysim"));
     QApplication::setApplicationName(QStringLiteral("relaysim"));
-    platform::ScreenHost window(mainStoryboard());
-    window.setWindowTitle(QStringLiteral("relaysim"));
-    window.resize(1024, 768);
-    window.present(window.instantiate(QStringLiteral("homeActivity")), false);
-    window.show();
+    Application relaysim;
+    relaysim.start();
     return app.exec();
 }

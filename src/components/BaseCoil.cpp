@@ -46,7 +46,7 @@ void BaseCoil::setOn(bool on)
 
 void BaseCoil::setNumber(const QString& s)
 {
-    number = s;
+    number = boundedTag(s);
     setTagNumber(tag + number);
     // The contacts that now bear this coil's tag and number take its kind,
     // while the circuit is being edited: a released project has no editing

@@ -53,9 +53,9 @@ void BaseText::setComment(const QString& s)
 
 void BaseText::setNumber(const QString& s)
 {
-    number = s;
-    setTagNumber(tag + s);
-    if (const std::optional<double> size = platform::parseDouble(s); size && !std::isnan(*size))
+    number = boundedTag(s);
+    setTagNumber(tag + number);
+    if (const std::optional<double> size = platform::parseDouble(number); size && !std::isnan(*size))
         sizeComment = std::clamp(*size, minSize, maxSize);
     setComment(comment);
 }

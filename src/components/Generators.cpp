@@ -73,10 +73,7 @@ void Generator3::setOn(bool on)
     if (nodeList.size() < 4)
         return;
     // Each output floods again, also when it already carries its phase.
-    nodeList[0]->setValue(VALUE::L3);
-    nodeList[1]->setValue(VALUE::L2);
-    nodeList[2]->setValue(VALUE::L1);
-    nodeList[3]->setValue(VALUE::N);
+    driveTerminals({{0, VALUE::L3}, {1, VALUE::L2}, {2, VALUE::L1}, {3, VALUE::N}});
 }
 
 // Its disc goes into the live layer while it runs.

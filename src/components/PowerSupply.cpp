@@ -53,10 +53,7 @@ void PowerSupply::setOn(bool on)
     }
     if (nodeList.size() < kTerminals)
         return;
-    nodeList[1]->setValue(VALUE::PLUS);
-    nodeList[3]->setValue(VALUE::PLUS);
-    nodeList[5]->setValue(VALUE::NEGATIVE);
-    nodeList[7]->setValue(VALUE::NEGATIVE);
+    driveTerminals({{1, VALUE::PLUS}, {3, VALUE::PLUS}, {5, VALUE::NEGATIVE}, {7, VALUE::NEGATIVE}});
 }
 
 void PowerSupply::clearValues()

@@ -13,11 +13,15 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace IO {
 
@@ -29,7 +33,7 @@ void toast(MProject& project, const QString& text, bool isError)
 {
     if (IScreen* screen = project.screen())
         screen->showToast(text, false, platform::SystemColors::white(),
-                          isError ? platform::SystemColors::orange() : MColors::colorAccent);
+                          isError ? platform::SystemColors::plainOrange() : MColors::colorAccent);
 }
 
 // A file directly in the document folder: a name typed by the user must never
@@ -117,11 +121,35 @@ QString uniqueImportURL(const QString& path)
     if (!platform::Files::exists(path))
         return path;
     const QFileInfo file(path);
-    const QString name = file.fileName();
-    // Only the last extension goes; a name that starts with its only dot
-    // (".notes") has none.
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return firstFreeNumbered(file.absoluteDir(), dot > 0 ? name.left(dot) : name);
+    return firstFreeNumbered(file.absoluteDir(), platform::withoutLastExtension(file.fileName()));
+}
+
+std::optional<QStringList> circuitFiles()
+{
+    const QString folder = platform::Files::documentFolder();
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringList();
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        qDebug().noquote() << tr("The circuit folder cannot be read:") << folder;
+        return std::nullopt;
+    }
+    // Sorted by scalar values: QString compares UTF-16 units, which order
+    // characters beyond U+FFFF before some below it.
+    std::vector<std::pair<QList<uint>, QString>> named;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (platform::lastExtension(name) == QLatin1String("txt"))
+            named.emplace_back(name.normalized(QString::NormalizationForm_C).toUcs4(), entries.filePath());
+    }
+    std::sort(named.begin(), named.end());
+    QStringList files;
+    files.reserve(qsizetype(named.size()));
+    for (auto& [key, path] : named)
+        files << std::move(path);
+    return files;
 }
 
 void shareFile(IFileDialogs& dialogs, const QString& path)
@@ -164,6 +192,8 @@ void showDocumentPicker(IFileDialogs& dialogs, std::function<void()> imported)
     dialogs.pickTextFiles([shown, imported = std::move(imported)](const QStringList& paths) {
         if (paths.isEmpty())
             return;
+        // Nothing may have been saved yet to make the folder.
+        QDir().mkpath(platform::Files::documentFolder());
         QStringList skipped;
         for (const QString& picked : paths) {
             if (const auto error = importFile(picked)) {

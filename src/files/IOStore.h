@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -32,6 +33,14 @@ std::optional<QString> uniqueFileURL(const QString& path, const QString& name);
 // `path` itself when nothing is there; else the first free "<base>(i).txt"
 // beside it, base being its name without its last extension.
 QString uniqueImportURL(const QString& path);
+
+// The circuit files of the document folder: every entry (hidden ones and
+// folders too) whose last extension is exactly "txt", ordered by the Unicode
+// scalar values of their names after canonical composition, with no case
+// folding and no locale ("Motor(1).txt", "Motor.txt", "lamp.txt"). No folder
+// yet: no files. Nothing when the folder cannot be listed; the console says
+// why.
+std::optional<QStringList> circuitFiles();
 
 // Offers to save a copy of the circuit file elsewhere; an error is shown.
 void shareFile(IFileDialogs& dialogs, const QString& path);

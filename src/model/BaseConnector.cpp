@@ -92,4 +92,9 @@ void BaseConnector::remove()
 {
     mProject = nullptr;
     detachFromNodes();
+    // Its ends may be freed with their component while something still holds
+    // this connection (a flood's copy of a list, the engine's hidden links): a
+    // second removal must not reach them.
+    node1 = nullptr;
+    node2 = nullptr;
 }

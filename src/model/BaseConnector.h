@@ -19,7 +19,8 @@ public:
     ~BaseConnector() override;
 
     bool isArrow = false;
-    // Ends; not owned. They stay set after remove().
+    // Ends; not owned. Cleared by remove(): a removed connection may outlive
+    // the components at its ends.
     Node* node1 = nullptr;
     Node* node2 = nullptr;
     VALUE value = VALUE::NONE;

@@ -234,6 +234,13 @@ void Connector::remove()
         const int i = isArrow ? -1 : MArray::indexOfObject(this, mProject->mVisuals);
         if (i >= 0)
             mProject->mVisuals.erase(mProject->mVisuals.begin() + i);
+        // A link removed with one of its arrows (a deletion during a run)
+        // leaves the engine too, which would otherwise detach it again, from
+        // a terminal freed meanwhile, at the stop.
+        if (isArrow) {
+            if (Engine* e = engine())
+                e->releaseHiddenLink(this);
+        }
         dropSegments();
     }
     BaseConnector::remove();

@@ -58,6 +58,16 @@ void Element::setOn(bool on) { isOn = on; }
 
 void Element::setPosition(POSITION_SWITCH p) { positionSwitch = p; }
 
+void Element::driveTerminals(std::initializer_list<std::pair<std::size_t, VALUE>> outputs)
+{
+    for (const auto& [index, value] : outputs) {
+        Node* terminal = node(index);
+        if (!terminal || !isSimulating())
+            return;
+        terminal->setValue(value);
+    }
+}
+
 void Element::queueInsideLabels()
 {
     MGraphics* g = graphics();

@@ -5,7 +5,9 @@
 #include "model/Node.h"
 
 #include <memory>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A circuit component: its terminals, inside labels, on state and selector
@@ -77,6 +79,12 @@ public:
     void detachProject() override;
 
 protected:
+    // Puts potentials of the component's own making on its terminals (index,
+    // value), in order, each flooding on from there. Only while the engine
+    // simulates: a write that meets a short circuit stops the run, and the
+    // writes after it would otherwise stay on the reset circuit.
+    void driveTerminals(std::initializer_list<std::pair<std::size_t, VALUE>> outputs);
+
     void locationChanged() override;
     // Sets every non-source terminal to NONE.
     void clearNodeValues();

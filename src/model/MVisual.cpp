@@ -70,18 +70,20 @@ void MVisual::detachProject() { mProject = nullptr; }
 
 bool MVisual::hitTest(double x, double y) { return platform::rectContains(bounds, x, y); }
 
+QString MVisual::boundedTag(const QString& s) { return platform::cutToUnits(s, maxTagUnits); }
+
 void MVisual::setTag(const QString& s)
 {
-    tag = s;
+    tag = boundedTag(s);
     if (number.isEmpty())
         number = QStringLiteral("1");
-    setTagNumber(s + number);
+    setTagNumber(tag + number);
 }
 
 void MVisual::setNumber(const QString& s)
 {
-    number = s;
-    setTagNumber(tag + s);
+    number = boundedTag(s);
+    setTagNumber(tag + number);
 }
 
 void MVisual::refreshTexts()
@@ -112,7 +114,8 @@ void MVisual::setComment(const QString& s)
 
 void MVisual::storeComment(const QString& s)
 {
-    comment = platform::limitComment(s, static_cast<int>(std::clamp<std::int64_t>(maxComment, 0, 1 << 20)));
+    const int maxChars = static_cast<int>(std::clamp<std::int64_t>(maxComment, 0, maxCommentUnits));
+    comment = platform::cutToUnits(platform::limitComment(s, maxChars), maxCommentUnits);
 }
 
 void MVisual::renderComment(const platform::RGBA& color)

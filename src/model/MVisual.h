@@ -82,6 +82,16 @@ public:
     BUILD_TYPE buildType = BUILD_TYPE::NONE;
     std::int64_t maxComment = 80;
 
+    // The longest tag or number, and the longest comment or free text, that
+    // is stored, in UTF-16 code units: far above anything the editor makes,
+    // low enough that no text from a damaged file or a paste stalls a frame.
+    // (A character count alone lets one letter with 100,000 combining marks
+    // through.)
+    static constexpr int maxTagUnits = 64;
+    static constexpr int maxCommentUnits = 512;
+    // A tag or number as stored: cut to maxTagUnits on a character boundary.
+    static QString boundedTag(const QString& s);
+
     // Location is the top-left corner; every change goes through setLocation
     // so that subclasses can keep dependent geometry (terminals) in step.
     const QPointF& location() const { return location_; }
@@ -127,7 +137,8 @@ public:
 
 protected:
     virtual void locationChanged() {}
-    // Stores a comment cut to maxComment characters.
+    // Stores a comment cut to maxComment characters, and to maxCommentUnits
+    // code units.
     void storeComment(const QString& s);
     // Renders the stored comment, in the selection colour or the given one.
     void renderComment(const platform::RGBA& color);

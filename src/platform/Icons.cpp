@@ -40,6 +40,7 @@ constexpr IconEntry iconTable[] = {
     {"ic_label_24px", 0xe892},
     {"ic_more_horiz_24px", 0xe5d3},
     {"ic_more_vert_24px", 0xe5d4},
+    {"ic_note_add_24px-1", 0xe89c},
     {"ic_play_arrow_24px", 0xe037},
     {"ic_rotate_right_24px", 0xe41a},
     {"ic_save_24px", 0xe161},

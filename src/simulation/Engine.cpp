@@ -22,7 +22,10 @@ Engine::Engine(MProject* project)
 Engine::~Engine()
 {
     // Links still listed at their terminals must leave those lists with us.
-    for (const auto& link : hiddenLinks)
+    // Taken out of the member first: each removal gives its link up again.
+    const auto links = std::move(hiddenLinks);
+    hiddenLinks.clear();
+    for (const auto& link : links)
         link->remove();
 }
 
@@ -328,14 +331,23 @@ Connector* Engine::addHiddenLink(Node* destination, Node* source)
     return link.get();
 }
 
-void Engine::parkHiddenLink(Connector* link)
+void Engine::releaseHiddenLink(Connector* link)
 {
     const auto owned = std::find_if(hiddenLinks.begin(), hiddenLinks.end(),
                                     [link](const std::shared_ptr<Connector>& l) { return l.get() == link; });
-    if (owned != hiddenLinks.end()) {
-        m_parkedLinks.push_back(std::move(*owned));
-        hiddenLinks.erase(owned);
-    }
+    if (owned == hiddenLinks.end())
+        return;
+    std::shared_ptr<Connector> released = std::move(*owned);
+    hiddenLinks.erase(owned);
+    if (m_busy > 0)
+        m_parkedLinks.push_back(std::move(released));
+}
+
+void Engine::parkHiddenLink(Connector* link)
+{
+    // Alive until it has left its terminals, whoever lets go of it first.
+    const auto keep = link->weak_from_this().lock();
+    releaseHiddenLink(link);
     link->remove();
 }
 

@@ -71,6 +71,10 @@ public:
     std::vector<std::shared_ptr<Connector>> hiddenLinks;
     // Creates a hidden link from a destination's terminal to a source's.
     Connector* addHiddenLink(Node* destination, Node* source);
+    // Gives up a hidden link that is being removed: it leaves hiddenLinks
+    // and, while a walk is under way, waits for the walk to end before it is
+    // freed. Does nothing for a link that is not ours.
+    void releaseHiddenLink(Connector* link);
 
     // Held by every walk that may hold raw pointers to connectors (a flood, a
     // pass, a tick): links removed meanwhile are freed when the outermost

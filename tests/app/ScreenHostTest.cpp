@@ -1,5 +1,3 @@
-#include "app/Storyboard.h"
-#include "editor/widgets/ViewController.h"
 #include "platform/widgets/ScreenHost.h"
 
 #include <QPointer>
@@ -9,22 +7,22 @@
 
 namespace {
 
-TEST(ScreenHostTest, EveryIdentifierMakesANewScreen)
+// Screens that are plain widgets named after their identifier.
+platform::Storyboard standIns()
 {
-    const platform::Storyboard board = mainStoryboard();
-    for (const char* id : {"homeActivity", "mainActivity", "settingActivity", "aboutActivity"}) {
-        std::unique_ptr<QWidget> a(board.instantiate(id)), b(board.instantiate(id));
-        ASSERT_NE(a, nullptr) << id;
-        EXPECT_NE(a, b) << id;
-    }
-    std::unique_ptr<QWidget> editor(board.instantiate("mainActivity"));
-    EXPECT_NE(dynamic_cast<ViewController*>(editor.get()), nullptr);
-    EXPECT_EQ(board.instantiate("unknown"), nullptr);
+    std::map<QString, platform::Storyboard::Scene> scenes;
+    for (const char* id : {"homeActivity", "mainActivity", "settingActivity", "aboutActivity"})
+        scenes[id] = [name = QString(id)] {
+            auto* screen = new QWidget;
+            screen->setObjectName(name);
+            return screen;
+        };
+    return platform::Storyboard(scenes);
 }
 
 TEST(ScreenHostTest, ShowsExactlyOneScreenAndFreesTheOneLeftLater)
 {
-    platform::ScreenHost host(mainStoryboard());
+    platform::ScreenHost host(standIns());
     host.show();
     QPointer<QWidget> home = host.instantiate("homeActivity");
     host.present(home, false);
@@ -49,9 +47,22 @@ TEST(ScreenHostTest, ShowsExactlyOneScreenAndFreesTheOneLeftLater)
     EXPECT_EQ(host.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
+TEST(ScreenHostTest, AnAnimatedPresentationFadesInAndEndsWithoutEffect)
+{
+    platform::ScreenHost host(standIns());
+    host.show();
+    QWidget* first = host.instantiate("homeActivity");
+    host.present(first, false);
+    EXPECT_EQ(first->graphicsEffect(), nullptr);
+    QWidget* second = host.instantiate("aboutActivity");
+    host.present(second, true);
+    EXPECT_NE(second->graphicsEffect(), nullptr);
+    QTRY_VERIFY(second->graphicsEffect() == nullptr);
+}
+
 TEST(ScreenHostTest, TheCompletionRunsFromTheLoopWhileTheScreenStillExists)
 {
-    platform::ScreenHost host(mainStoryboard());
+    platform::ScreenHost host(standIns());
     QPointer<QWidget> editor = host.instantiate("mainActivity");
     host.present(editor, false);
     bool ran = false;

@@ -99,6 +99,27 @@ TEST(BaseTextTest, SelectionColoursAndOverlongText)
     EXPECT_EQ(t.comment.size(), 80);
 }
 
+TEST(BaseTextTest, AHugeTextAndSizeAreBoundedBeforeTheyAreMeasured)
+{
+    TextFixture f;
+    BaseText& t = *f.text;
+    // A size of a million digits is kept to 64 of them, which read as a size
+    // beyond the largest offered.
+    t.setNumber(QString(1'000'000, QLatin1Char('9')));
+    EXPECT_EQ(t.number, QString(64, QLatin1Char('9')));
+    EXPECT_EQ(t.sizeComment, BaseText::maxSize);
+    // 80 characters of a letter with 49 accents each: within the character
+    // limit, but cut to the code-unit limit, ten whole characters.
+    const QString heavy = QLatin1Char('a') + QString(49, QChar(0x0301));
+    QString eighty;
+    for (int i = 0; i < 80; ++i)
+        eighty += heavy;
+    t.setComment(eighty);
+    EXPECT_EQ(t.comment, eighty.left(500));
+    EXPECT_EQ(t.nsComment->nsString.text, t.comment);
+    EXPECT_GT(t.width, 0);
+}
+
 TEST(BaseTextTest, DragsInWholeUnitsAndSavesLikeAComponent)
 {
     TextFixture f;

@@ -8,6 +8,7 @@
 #include "model/MProject.h"
 #include "platform/UserDefaults.h"
 #include "platform/widgets/ScreenHost.h"
+#include "support/Console.h"
 #include "support/FakeScreen.h"
 #include "support/TempDefaults.h"
 
@@ -20,26 +21,6 @@
 #include <functional>
 
 namespace {
-
-// Console lines written while it exists.
-class Console {
-public:
-    Console()
-        : m_previous(qInstallMessageHandler(&Console::handle))
-    {
-        lines().clear();
-    }
-    ~Console() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList l;
-        return l;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& m) { lines() << m; }
-    QtMessageHandler m_previous;
-};
 
 // An absolute name ("/tmp/x") is typed as the same path inside the test's
 // temporary folder, so that a file landing there is seen and cleaned up.

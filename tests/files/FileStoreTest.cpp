@@ -295,4 +295,48 @@ TEST_F(FileStoreTest, ImportCopiesReadableTextAndNamesWhatItSkips)
     EXPECT_EQ(dialogs.toasts.size(), 1u);
 }
 
+TEST_F(FileStoreTest, AnImportBeforeAnySaveMakesTheFolder)
+{
+    const QString picked = docs.outside("plan.txt");
+    writeFile(picked, "cGxhbg==");
+    ASSERT_TRUE(QDir(docs.folder()).removeRecursively());
+    FakeFileDialogs dialogs;
+    IO::showDocumentPicker(dialogs, {});
+    dialogs.pick({picked});
+    EXPECT_EQ(contentOf(docs.path("plan.txt")), "cGxhbg==");
+    EXPECT_TRUE(dialogs.toasts.empty());
+}
+
+TEST_F(FileStoreTest, CircuitFilesAreTheTxtEntriesInScalarValueOrder)
+{
+    const QString decomposed = QStringLiteral("e\u0301.txt"); // é after composition
+    const QString beyondBmp = QString::fromUcs4(U"\U0001F600.txt");
+    const QString lastOfBmp = QStringLiteral("\uFF5E.txt");
+    for (const QString& name : {QStringLiteral("lamp.txt"), QStringLiteral("Motor.txt"), QStringLiteral("Motor(1).txt"),
+                                QStringLiteral("plan.TXT"), QStringLiteral("plan.text"), QStringLiteral("a.b.txt"),
+                                QStringLiteral(".hidden.txt"), QStringLiteral(".txt"), QStringLiteral("f.txt"),
+                                QStringLiteral("txt"), decomposed, beyondBmp, lastOfBmp})
+        writeFile(docs.path(name), "x");
+    QDir().mkpath(docs.path("sub.txt"));
+    QDir().mkpath(docs.path("folder"));
+
+    const std::optional<QStringList> files = IO::circuitFiles();
+    ASSERT_TRUE(files);
+    QStringList names;
+    for (const QString& path : *files) {
+        EXPECT_EQ(QFileInfo(path).absolutePath(), docs.folder());
+        names << QFileInfo(path).fileName();
+    }
+    EXPECT_EQ(names, QStringList({".hidden.txt", "Motor(1).txt", "Motor.txt", "a.b.txt", "f.txt", "lamp.txt",
+                                  "sub.txt", decomposed, lastOfBmp, beyondBmp}));
+}
+
+TEST_F(FileStoreTest, CircuitFilesOfAMissingOrUnreadableFolder)
+{
+    ASSERT_TRUE(QDir(docs.folder()).removeRecursively());
+    EXPECT_EQ(IO::circuitFiles(), QStringList()) << "nothing saved yet";
+    writeFile(docs.folder(), "not a folder");
+    EXPECT_EQ(IO::circuitFiles(), std::nullopt);
+}
+
 } // namespace

@@ -59,6 +59,65 @@ TEST(MVisualTest, CommentIsCutByCharactersWithoutSplittingOne)
     EXPECT_EQ(v.comment.size() % 2, 0);
 }
 
+// A letter followed by combining accents: one character of 1 + accents code units.
+QString accented(QChar letter, int accents) { return QString(letter) + QString(accents, QChar(0x0301)); }
+
+QString repeated(const QString& piece, int times)
+{
+    QString s;
+    for (int i = 0; i < times; ++i)
+        s += piece;
+    return s;
+}
+
+TEST(MVisualTest, StoredTextsAreBoundedInCodeUnitsOnCharacterBoundaries)
+{
+    // Whatever the path (property bar, dialog, file), the setters bound what
+    // is stored, so that no text can stall a frame.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two units
+    const QString eAcute10 = accented(QLatin1Char('e'), 9);          // one character of ten units
+    enum Field { Tag, Number, Comment };
+    struct Case {
+        const char* what;
+        Field field;
+        QString given;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"tag of a million units", Tag, QString(1'000'000, QLatin1Char('K')), QString(64, QLatin1Char('K'))},
+        {"number of a million units", Number, QString(1'000'000, QLatin1Char('7')), QString(64, QLatin1Char('7'))},
+        {"tag at the limit", Tag, QString(64, QLatin1Char('K')), QString(64, QLatin1Char('K'))},
+        {"tag whose last pair would be cut", Tag, QString(63, QLatin1Char('K')) + emoji, QString(63, QLatin1Char('K'))},
+        {"number of emoji", Number, repeated(emoji, 40), repeated(emoji, 32)},
+        {"one character of 100,001 units", Comment, accented(QLatin1Char('a'), 100'000), QString()},
+        {"80 characters of 10 units", Comment, repeated(eAcute10, 80), repeated(eAcute10, 51)},
+        {"a million plain characters", Comment, QString(1'000'000, QLatin1Char('c')), QString(80, QLatin1Char('c'))},
+        {"80 characters of 2 units", Comment, repeated(emoji, 80), repeated(emoji, 80)},
+    };
+    ProjectFixture f;
+    for (const Case& c : cases) {
+        MVisual v(f.project.get());
+        v.setTag(QStringLiteral("-K"));
+        switch (c.field) {
+        case Tag:
+            v.setTag(c.given);
+            EXPECT_EQ(v.tag, c.stored) << c.what;
+            EXPECT_EQ(v.tagNumber, c.stored + v.number) << c.what;
+            break;
+        case Number:
+            v.setNumber(c.given);
+            EXPECT_EQ(v.number, c.stored) << c.what;
+            EXPECT_EQ(v.nsTagNumbet->nsString.text, QStringLiteral("-K") + c.stored) << c.what;
+            break;
+        case Comment:
+            v.setComment(c.given);
+            EXPECT_EQ(v.comment, c.stored) << c.what;
+            EXPECT_EQ(v.nsComment->nsString.text, c.stored) << c.what;
+            break;
+        }
+    }
+}
+
 TEST(MVisualTest, SelectionRerendersOnlyVisibleTexts)
 {
     ProjectFixture f;

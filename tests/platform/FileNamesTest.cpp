@@ -33,4 +33,26 @@ TEST(FileNamesTest, NamesThatCouldLeaveTheFolderAreRefused)
         EXPECT_EQ(platform::isAcceptableFileName(c.name), c.acceptable) << c.name.toStdString();
 }
 
+TEST(FileNamesTest, OnlyTheLastExtensionComesOff)
+{
+    struct Case {
+        QString name;
+        QString extension;
+        QString rest;
+    };
+    const Case cases[] = {
+        {"plan.txt", "txt", "plan"},
+        {"a.b.txt", "txt", "a.b"},
+        {"plan.TXT", "TXT", "plan"},
+        {"plan", "", "plan"},
+        {".txt", "", ".txt"},
+        {".notes.txt", "txt", ".notes"},
+        {"plan.", "", "plan"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::lastExtension(c.name), c.extension) << c.name.toStdString();
+        EXPECT_EQ(platform::withoutLastExtension(c.name), c.rest) << c.name.toStdString();
+    }
+}
+
 } // namespace

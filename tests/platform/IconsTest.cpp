@@ -22,6 +22,7 @@ TEST(Icons, AssetNamesMapToLigatureCodepoints)
         {u"ic_play_arrow_24px", 0xe037},
         {u"ic_brightness_3_48px", 0xe3a8},
         {u"ic_unfold_more_black_24dp", 0xe5d7},
+        {u"ic_note_add_24px-1", 0xe89c},
         {u"ic_play_arrow", 0},        // a bare ligature is not an asset name
         {u"play_arrow", 0},
         {u"ic_PLAY_ARROW_24px", 0},
@@ -31,7 +32,7 @@ TEST(Icons, AssetNamesMapToLigatureCodepoints)
         const QString name = QString::fromUtf16(c.name);
         EXPECT_EQ(iconCodepoint(name), c.expected) << name.toStdString();
     }
-    EXPECT_EQ(knownIconNames().size(), 29);
+    EXPECT_EQ(knownIconNames().size(), 30);
     EXPECT_EQ(knownIconNames().removeDuplicates(), 0);
 }
 
@@ -48,10 +49,11 @@ TEST(Icons, EveryKnownIconIsAGlyphOfTheFont)
     }
 }
 
-// The ligature inside an asset name: "ic_unfold_more_black_24dp" -> "unfold_more".
+// The ligature inside an asset name: "ic_unfold_more_black_24dp" -> "unfold_more",
+// "ic_note_add_24px-1" -> "note_add".
 QString ligatureOf(const QString& assetName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^ic_(.+?)(_black)?_\\d+(px|dp)$"));
+    static const QRegularExpression pattern(QStringLiteral("^ic_(.+?)(_black)?_\\d+(px|dp)(-\\d+)?$"));
     return pattern.match(assetName).captured(1);
 }
 

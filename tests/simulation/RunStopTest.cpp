@@ -5,6 +5,7 @@
 #include "components/Buttons.h"
 #include "components/Coils.h"
 #include "components/Contacts.h"
+#include "components/Generators.h"
 #include "components/Junctions.h"
 #include "components/Switches.h"
 #include "editor/Manager.h"
@@ -264,6 +265,117 @@ TEST(StopTest, ReleasingTheProjectMidRunTakesHiddenLinksOffTheTerminals)
     EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(f.src->node(0)->baseConnectorList.empty());
     EXPECT_TRUE(f.dst->node(0)->baseConnectorList.empty());
+}
+
+TEST(StopTest, DeletingAnArrowDuringARunTakesItsHiddenLinkWithIt)
+{
+    // The delete command is hidden during a run, but closing the circuit is
+    // not, and the model must not depend on the editor: whichever arrow goes,
+    // the link goes with it, and neither the stop nor the release touches the
+    // freed terminal (the sanitizer build catches any read of it).
+    struct Case {
+        const char* deleted;
+        const char* kept;
+        bool release;
+    };
+    const Case cases[] = {{"AS", "AD", false}, {"AD", "AS", false}, {"AS", "AD", true}, {"AD", "AS", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.deleted) + (k.release ? ", then release" : ", then stop"));
+        Circuit c(R"(
+            AS = ArrowSource
+            AD = ArrowDestination
+        )");
+        c.start();
+        ASSERT_EQ(c.engine().hiddenLinks.size(), 1u);
+        const std::weak_ptr<Connector> link = c.engine().hiddenLinks.back();
+        Node& kept = c.terminal(k.kept, 1);
+        c.remove(k.deleted);
+        EXPECT_TRUE(link.expired());
+        EXPECT_TRUE(c.engine().hiddenLinks.empty());
+        EXPECT_TRUE(kept.baseConnectorList.empty());
+        if (k.release)
+            c.project->releaseAll();
+        else
+            c.stop();
+        EXPECT_TRUE(kept.baseConnectorList.empty());
+    }
+}
+
+// Every potential still on a terminal of the circuit, but the supply points'
+// own, as "class.terminal=value".
+std::vector<std::string> potentialsLeft(const Circuit& c)
+{
+    std::vector<std::string> left;
+    for (const auto& v : c.project->mVisuals) {
+        const auto* e = as<Element>(v.get());
+        if (!e || (e->kinds & Kind::SOURCE))
+            continue;
+        for (std::size_t i = 0; i < e->nodeList.size(); ++i)
+            if (e->nodeList[i]->value != VALUE::NONE)
+                left.push_back(e->className.toStdString() + "." + std::to_string(i + 1) + "="
+                               + std::to_string(static_cast<int>(e->nodeList[i]->value)));
+    }
+    return left;
+}
+
+TEST(StopTest, ASupplyCutShortByItsOwnOutputLeavesNothingBehind)
+{
+    // The first output written meets a potential of another supply: the
+    // short stops the run and resets the circuit, and the outputs after it
+    // must not land on the reset circuit.
+    const char* circuits[] = {
+        R"(
+            G = Generator3
+            P = SourceL1
+            G.1 - P.1
+        )",
+        R"(
+            V = PowerSupply
+            L1 = SourceL1
+            N = SourceN
+            M = SourceNegative
+            L1.1 - V.3
+            N.1 - V.1
+            V.2 - M.1
+        )",
+    };
+    for (const char* description : circuits) {
+        SCOPED_TRACE(description);
+        Circuit c(description, true);
+        c.start();
+        for (int i = 0; i < 3 && c.isSimulating(); ++i)
+            c.tick();
+        EXPECT_FALSE(c.isSimulating());
+        EXPECT_EQ(c.shortedAlerts(), 1);
+        EXPECT_EQ(potentialsLeft(c), std::vector<std::string>{});
+    }
+}
+
+TEST(StopTest, AShortOfAGeneratorLeavesNoFalseShortForTheNextRun)
+{
+    Circuit c(R"(
+        G = Generator3
+        P = SourceL1
+    )",
+              true);
+    Connector& wire = c.wire("G", 1, "P", 1);
+    c.start();
+    c.tick(2);
+    ASSERT_FALSE(c.isSimulating());
+    ASSERT_EQ(c.shortedAlerts(), 1);
+    // Stopped, and the wire moved to the generator's L2 output: nothing runs,
+    // so nothing can conflict.
+    c["G"].setPosition(POSITION_SWITCH::OFF);
+    wire.remove();
+    c.wire("P", 1, "G", 2);
+    c.start();
+    c.tick(2);
+    EXPECT_TRUE(c.isSimulating());
+    EXPECT_EQ(c.shortedAlerts(), 1);
+    EXPECT_FALSE(c.isOn("G"));
+    EXPECT_EQ(c.value("G", 2), VALUE::L1);
+    EXPECT_EQ(c.value("G", 1), VALUE::NONE);
+    c.stop();
 }
 
 TEST(ManagerStopTest, StopsTheLoopZeroesTheClockAndStopsTheEngine)

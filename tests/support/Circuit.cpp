@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 }
@@ -158,6 +160,18 @@ QPointF Circuit::touchPoint(const QString& name) const
             return view;
     }
     fail(QStringLiteral("nowhere to touch ") + name);
+}
+
+void Circuit::remove(const QString& name)
+{
+    const auto it = byName_.find(name);
+    if (it == byName_.end())
+        fail(QStringLiteral("no component named ") + name);
+    const std::shared_ptr<Element> e = std::move(it->second);
+    byName_.erase(it);
+    auto& visuals = project->mVisuals;
+    visuals.erase(std::remove(visuals.begin(), visuals.end(), e), visuals.end());
+    e->remove();
 }
 
 bool Circuit::isSimulating() const { return project->engine && project->engine->IsSimulating; }

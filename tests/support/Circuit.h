@@ -66,6 +66,10 @@ public:
     void release();
     // A view point on the component where no other object lies over it.
     QPointF touchPoint(const QString& name) const;
+    // Deletes a component as the editor's delete command does: out of the
+    // project's list, then removed. The fixture lets go of it too, so nothing
+    // but what the circuit itself still holds keeps it alive.
+    void remove(const QString& name);
     bool isSimulating() const;
 
     // Seconds; well above any delay, as the uptime is.

@@ -1,9 +1,9 @@
 #include "editor/widgets/MScrollView.h"
 
+#include "platform/widgets/TouchScrolling.h"
+
 #include <QCoreApplication>
-#include <QInputDevice>
 #include <QScrollBar>
-#include <QScroller>
 #include <QWheelEvent>
 
 MScrollView::MScrollView(QWidget* parent)
@@ -15,19 +15,7 @@ MScrollView::MScrollView(QWidget* parent)
     setWidgetResizable(true);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    // Qt keeps the recogniser of a grab that never saw a touch until the
-    // process ends, so strips grab the finger only where there is a touch
-    // screen.
-    if (hasTouchScreen())
-        QScroller::grabGesture(viewport(), QScroller::TouchGesture);
-}
-
-bool MScrollView::hasTouchScreen()
-{
-    for (const QInputDevice* device : QInputDevice::devices())
-        if (device->type() == QInputDevice::DeviceType::TouchScreen)
-            return true;
-    return false;
+    platform::grabTouchScrolling(viewport());
 }
 
 void MScrollView::wheelEvent(QWheelEvent* event)

@@ -12,7 +12,4 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-
-private:
-    static bool hasTouchScreen();
 };

@@ -85,5 +85,5 @@ void FileDialogs::showToast(const QString& text, bool isError)
 {
     if (m_toasts)
         m_toasts->showToast(text, false, platform::SystemColors::white(),
-                            isError ? platform::SystemColors::orange() : MColors::colorAccent);
+                            isError ? platform::SystemColors::plainOrange() : MColors::colorAccent);
 }

@@ -1,10 +1,33 @@
 #include "platform/widgets/ScreenHost.h"
 
 #include <QDebug>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace platform {
+
+namespace {
+
+constexpr int fadeMillis = 150;
+
+// A short fade-in stands for the slide of a modal presentation; the screen is
+// drawn without the effect once it has come in.
+void fadeIn(QWidget* screen)
+{
+    auto* effect = new QGraphicsOpacityEffect(screen);
+    effect->setOpacity(0);
+    screen->setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", screen);
+    fade->setDuration(fadeMillis);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QPropertyAnimation::finished, screen, [screen] { screen->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
 
 Storyboard::Storyboard(std::map<QString, Scene> scenes)
     : m_scenes(std::move(scenes))
@@ -52,6 +75,8 @@ void ScreenHost::present(QWidget* screen, bool animated)
     screen->setParent(this);
     layout()->addWidget(screen);
     m_current = screen;
+    if (animated)
+        fadeIn(screen);
     screen->show();
     screen->setFocus();
 }

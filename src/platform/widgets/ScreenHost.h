@@ -52,8 +52,9 @@ public:
     // presented, animated.
     void presentScreen(QWidget* current, bool dismissAnimated, const QString& identifier);
 
-    // How the last switches asked to animate. A desktop window switches at
-    // once; the wish is kept.
+    // How the last switches asked to animate. An animated presentation fades
+    // the new screen in; a dismissal takes the screen away at once, and its
+    // wish is only kept.
     bool lastDismissAnimated() const { return m_lastDismissAnimated; }
     bool lastPresentAnimated() const { return m_lastPresentAnimated; }
 

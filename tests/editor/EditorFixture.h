@@ -23,11 +23,20 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Waits, running the event loop, until the condition holds; false when it
+// never does. (Qt's QTRY macros would leave a GoogleTest body silently.)
+template <class Condition>
+bool eventually(Condition condition, int millis = 5000)
+{
+    return QTest::qWaitFor(condition, millis);
+}
 
 // The real file store over a temporary document folder, except that a
 // picture is offered through dialogs the test answers.

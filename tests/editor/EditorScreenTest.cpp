@@ -181,7 +181,7 @@ TEST(EditorScreenTest, ATapRunsACommandAndALongPressOnlyShowsItsHint)
     console.lines().clear();
     CommandButton2* edit = w.commands().btnEdit;
     QTest::mousePress(edit, Qt::LeftButton, {}, edit->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(w.vc().isLongPressing, 2000);
+    ASSERT_TRUE(eventually([&] { return w.vc().isLongPressing; }));
     QTest::mouseRelease(edit, Qt::LeftButton, {}, edit->rect().center());
     EXPECT_FALSE(w.vc().isLongPressing);
     EXPECT_EQ(w.vc().dialog->toastText(), "Mode edit");
@@ -277,7 +277,7 @@ TEST(EditorScreenTest, CaptureHandsThePictureOnAndTheOutcomeIsShown)
         EXPECT_EQ(w.shownCommands(), (QStringList{"DONE", "CANCEL"}));
         EditorWindow::tap(w.commands().btnDone);
         EXPECT_TRUE(w.vc().viewIndecator->isAnimating()) << "until the picture is offered";
-        QTRY_COMPARE(w.store.dialogs.copiesOffered.size(), 1);
+        ASSERT_TRUE(eventually([&] { return w.store.dialogs.copiesOffered.size() == 1; }));
         EXPECT_FALSE(w.vc().viewIndecator->isAnimating());
         EXPECT_FALSE(w.project().mGraphics->isCapturing);
         EXPECT_EQ(w.shownCommands(), editCommands);
@@ -311,7 +311,7 @@ TEST(EditorScreenTest, CaptureCancelledOrDuringAPinchOrUnrenderableIsNeverShared
     // and the user is told instead of being offered nothing or an old file.
     w.m().matrix = QTransform(0.005, 0, 0, 0.005, 0, 0);
     EditorWindow::tap(w.commands().btnDone);
-    QTRY_VERIFY(!w.vc().viewIndecator->isAnimating());
+    ASSERT_TRUE(eventually([&] { return !w.vc().viewIndecator->isAnimating(); }));
     EXPECT_TRUE(w.store.dialogs.copiesOffered.isEmpty());
     ASSERT_EQ(w.store.dialogs.toasts.size(), 1u);
     EXPECT_TRUE(w.store.dialogs.toasts.front().isError);
@@ -355,7 +355,7 @@ TEST(EditorScreenTest, LeavingFreesTheScreenAndItsCircuit)
     EditorWindow::tap(editor->commandBar->btnHome);
     EXPECT_EQ(openAlert(*editor).title, "Exit");
     ASSERT_TRUE(pressButton(*editor, "OK"));
-    QTRY_VERIFY(editor.isNull());
+    ASSERT_TRUE(eventually([&] { return editor.isNull(); }));
     EXPECT_TRUE(project.expired());
     EXPECT_NE(dynamic_cast<FakeHome*>(host.currentScreen()), nullptr);
     EXPECT_FALSE(host.lastPresentAnimated());

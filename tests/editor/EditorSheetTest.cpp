@@ -1,5 +1,5 @@
-// Pictures of the whole editor screen for people to look at: editing and
-// simulating in both themes, and the property bar open on a relay coil and on
+// Pictures of the whole editor screen for people to look at: editing,
+// capturing and simulating in both themes, and the property bar open on a relay coil and on
 // a timer. They go to <build>/screens/editor-*.png; the test checks cheaply
 // that the bars and the circuit show.
 
@@ -98,6 +98,11 @@ TEST(EditorSheetTest, EditingAndSimulatingInBothThemes)
         EXPECT_GT(differing(edit, QRect(100, 100, 700, 420), background), 500);
         EXPECT_GT(differing(edit, QRect(0, 0, 780, 50), background), 500);
         EXPECT_GT(differing(edit, QRect(0, s.size.height() - 50, 900, 50), background), 500);
+
+        // Capture mode frames what the picture will hold.
+        EditorWindow::tap(s.commands().btnCapture);
+        s.shoot(dark ? "capture-dark" : "capture-light");
+        EditorWindow::tap(s.commands().btnCancel);
 
         EditorWindow::tap(s.commands().btnPlay);
         ASSERT_EQ(s.m().mode, MODE::SIMULATION);

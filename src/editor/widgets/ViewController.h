@@ -77,6 +77,8 @@ public:
     double commandBarWidth() const { return m_commandBarWidth; }
     void applyPosition(MToggleButton* toggle);
     bool isPositionBarShown() const;
+    // The editor uses the whole screen; a window system may hide its bar.
+    bool prefersStatusBarHidden() const { return true; }
 
     // Renders the visible area (capture mode) and hands it on, a moment
     // later, to be shared.

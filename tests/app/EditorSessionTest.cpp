@@ -10,18 +10,12 @@
 #include "editor/widgets/ViewController.h"
 #include "files/IO.h"
 #include "model/MProject.h"
+#include "support/Eventually.h"
 
 #include <QPointer>
 #include <QToolButton>
 
 namespace {
-
-// Runs the event loop until the condition holds; false when it never does.
-template <class Condition>
-bool eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, 5000);
-}
 
 void tap(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
 

@@ -16,6 +16,7 @@
 #include "render/MColors.h"
 #include "render/widgets/MSurfaceView.h"
 
+#include "support/Eventually.h"
 #include "support/FakeFileDialogs.h"
 #include "support/TempDefaults.h"
 #include "support/TempDocuments.h"
@@ -29,14 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// Waits, running the event loop, until the condition holds; false when it
-// never does. (Qt's QTRY macros would leave a GoogleTest body silently.)
-template <class Condition>
-bool eventually(Condition condition, int millis = 5000)
-{
-    return QTest::qWaitFor(condition, millis);
-}
 
 // The real file store over a temporary document folder, except that a
 // picture is offered through dialogs the test answers.

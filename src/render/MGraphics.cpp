@@ -5,6 +5,7 @@
 #include "model/Node.h"
 #include "render/MColors.h"
 #include "platform/Numbers.h"
+#include "platform/Strips.h"
 #include "simulation/Engine.h"
 
 #include <QDebug>
@@ -113,7 +114,7 @@ void fillLayer(QPainter& context, const QPainterPath& path, const RGBA& color, c
     if (visible.isEmpty())
         return;
     visible.setFillRule(Qt::WindingFill);
-    context.fillPath(visible, color.toQColor());
+    platform::fillInStrips(context, visible, color.toQColor());
 }
 
 void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color, double width, const QRectF& area)
@@ -122,10 +123,11 @@ void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color,
         return;
     const QPen pen = layerPen(color, width);
     // A mitred corner reaches at most the miter limit times half the width.
-    const QPainterPath visible = figuresReaching(path, area, width / 2 * std::max(1.0, pen.miterLimit()));
+    const double reach = width / 2 * std::max(1.0, pen.miterLimit());
+    const QPainterPath visible = figuresReaching(path, area, reach);
     if (visible.isEmpty())
         return;
-    context.strokePath(visible, pen);
+    platform::strokeInStrips(context, visible, pen);
 }
 
 using RectOf = QRectF (*)(const MString&);

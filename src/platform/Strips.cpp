@@ -17,11 +17,12 @@ namespace {
 
 bool fast = true;
 
-// Fewer elements than this are painted in one go: a single walk is short.
-constexpr int stripFromElements = 200;
-// Strip width in device pixels: about a glyph of a tag at zoom 1, and a
-// handful of wire crossings on a row of a zoomed-out circuit.
-constexpr double stripPixels = 16;
+// Strips are at least this many device pixels wide and hold on average at
+// least this many path elements: below that, building the strips and
+// setting their clips costs more than the walks they save (measured on the
+// frame benchmarks).
+constexpr double stripPixels = 32;
+constexpr int elementsPerStrip = 500;
 
 struct Figure {
     int start = 0; // first element
@@ -56,7 +57,7 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
     const QPaintDevice* target = painter.device();
     const int count = path.elementCount();
     const QPaintEngine* engine = painter.paintEngine();
-    if (!fast || count < stripFromElements || !target || !engine || engine->type() != QPaintEngine::Raster
+    if (!fast || count < 2 * elementsPerStrip || !target || !engine || engine->type() != QPaintEngine::Raster
         || device.type() > QTransform::TxShear) {
         paint(path);
         return;
@@ -77,7 +78,8 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
     const bool columns = reached.width() > reached.height();
     const double first = std::floor(columns ? reached.left() : reached.top());
     const double last = std::ceil(columns ? reached.right() : reached.bottom());
-    const int strips = int(std::ceil((last - first) / stripPixels));
+    const int strips = std::min(int(std::ceil((last - first) / stripPixels)), count / elementsPerStrip);
+    const double size = std::ceil((last - first) / std::max(strips, 1));
     if (strips <= 1) {
         paint(path);
         return;
@@ -101,8 +103,8 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
         f.box = device.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
         const double low = (columns ? f.box.left() : f.box.top()) - grow;
         const double high = (columns ? f.box.right() : f.box.bottom()) + grow;
-        const int from = std::clamp(int(std::floor((low - first) / stripPixels)), 0, strips - 1);
-        const int to = std::clamp(int(std::floor((high - first) / stripPixels)), 0, strips - 1);
+        const int from = std::clamp(int(std::floor((low - first) / size)), 0, strips - 1);
+        const int to = std::clamp(int(std::floor((high - first) / size)), 0, strips - 1);
         for (int k = from; k <= to; ++k)
             appendFigure(parts[std::size_t(k)], path, f);
         f.start = f.end;
@@ -119,9 +121,9 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
         if (part.isEmpty())
             continue;
         part.setFillRule(path.fillRule());
-        const double start = first + k * stripPixels;
-        const QRectF strip = columns ? QRectF(start, pixels.top(), stripPixels, pixels.height())
-                                     : QRectF(pixels.left(), start, pixels.width(), stripPixels);
+        const double start = first + k * size;
+        const QRectF strip = columns ? QRectF(start, pixels.top(), size, pixels.height())
+                                     : QRectF(pixels.left(), start, pixels.width(), size);
         if (clipped)
             painter.save();
         painter.setWorldTransform(QTransform());

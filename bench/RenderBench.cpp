@@ -46,37 +46,6 @@ QRectF extent(Circuit& c)
     return all;
 }
 
-// The longest comment stored: as many characters as a comment may have, of
-// as many code units as it may take (letters with stacked accents).
-QString longestComment(int characters)
-{
-    QString comment;
-    for (int i = 0; i < characters; ++i) {
-        const int units = MVisual::maxCommentUnits / characters + (i < MVisual::maxCommentUnits % characters ? 1 : 0);
-        comment += QLatin1Char('W') + QString(units - 1, QChar(0x0301));
-    }
-    return comment;
-}
-
-// Gives every component the longest tag, number and comment it stores;
-// false when one of them was cut.
-bool setLongestTexts(Circuit& c)
-{
-    const QString tag(MVisual::maxTagUnits, QLatin1Char('W'));
-    const QString number(MVisual::maxTagUnits, QLatin1Char('8'));
-    for (const auto& v : c.project->mVisuals) {
-        if (!is<Element>(v.get()))
-            continue;
-        const QString comment = longestComment(static_cast<int>(v->maxComment));
-        v->setTag(tag);
-        v->setNumber(number);
-        v->setComment(comment);
-        if (v->tag != tag || v->number != number || v->comment != comment)
-            return false;
-    }
-    return true;
-}
-
 void runFrames(benchmark::State& state, bool longestTexts)
 {
     const int components = static_cast<int>(state.range(0));

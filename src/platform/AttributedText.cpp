@@ -1,13 +1,19 @@
 #include "platform/AttributedText.h"
 
+#include "platform/Strips.h"
+
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +22,46 @@ namespace {
 bool usableSize(double pixelSize)
 {
     return std::isfinite(pixelSize) && pixelSize > 0;
+}
+
+// Whether the painter's drawText lays the text out on one line the way a
+// single QTextLayout line does: line and paragraph breaks and tabs are
+// treated differently by the two.
+bool shapesAsOneLine(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    return true;
+}
+
+// The glyphs painter.drawText(QPointF(0, 0), text) draws with the font,
+// baseline at y = 0, each run in its own font.
+std::vector<QGlyphRun> shapedRuns(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setNumColumns(int(text.size()));
+    layout.endLayout();
+    if (!line.isValid())
+        return {};
+    // Runs are placed on the line, whose top is at 0.
+    std::vector<QGlyphRun> runs;
+    for (QGlyphRun& run : line.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions)
+            at.ry() -= line.ascent();
+        run.setPositions(positions);
+        runs.push_back(std::move(run));
+    }
+    return runs;
 }
 
 } // namespace
@@ -35,6 +81,8 @@ struct AttributedText::Layout {
     // first stroked drawing. Layouts may be shared between copies of a
     // text: they are filled in, never changed.
     mutable std::optional<QPainterPath> outline;
+    // The shaped glyphs of a filled text, made on its first drawing.
+    mutable std::optional<std::vector<QGlyphRun>> runs;
 };
 
 const AttributedText::Layout& AttributedText::layout() const
@@ -94,9 +142,20 @@ void AttributedText::draw(QPainter& p, const QRectF& rect) const
     p.scale(s, s);
     const QColor colour = color.toQColor();
     if (strokeWidth == 0) {
-        p.setFont(l.font);
-        p.setPen(colour);
-        p.drawText(QPointF(0, 0), text);
+        // Glyphs alone would lose the text in vector output (a PDF keeps it
+        // searchable): shaped glyphs are reused on raster devices only.
+        const QPaintEngine* engine = p.paintEngine();
+        if (!fastPainting() || !engine || engine->type() != QPaintEngine::Raster || !shapesAsOneLine(text)) {
+            p.setFont(l.font);
+            p.setPen(colour);
+            p.drawText(QPointF(0, 0), text);
+        } else {
+            if (!l.runs)
+                l.runs = shapedRuns(text, l.font);
+            p.setPen(colour);
+            for (const QGlyphRun& run : *l.runs)
+                p.drawGlyphRun(QPointF(0, 0), run);
+        }
     } else {
         if (!l.outline) {
             // Glyph outlines from addText already point down the y axis.
@@ -107,11 +166,11 @@ void AttributedText::draw(QPainter& p, const QRectF& rect) const
         }
         const QPainterPath& outline = *l.outline;
         if (strokeWidth < 0)
-            p.fillPath(outline, colour);
+            fillInStrips(p, outline, colour);
         // In the scaled font units: |w| % of pixelSize in world units.
-        QPen pen(colour, std::abs(strokeWidth) / 100 * pixelSize / s, Qt::SolidLine, Qt::FlatCap,
-                 Qt::MiterJoin);
-        p.strokePath(outline, pen);
+        const QPen pen(colour, std::abs(strokeWidth) / 100 * pixelSize / s, Qt::SolidLine, Qt::FlatCap,
+                       Qt::MiterJoin);
+        strokeInStrips(p, outline, pen);
     }
     p.restore();
 }

@@ -39,14 +39,16 @@ struct AttributedText {
     // Draws the text at the top of rect, centred horizontally (or from the
     // left edge), in color, with the stroke described above. Draws nothing for
     // a size that is not a positive finite number. Leaves the painter's state
-    // as it found it.
+    // as it found it. Reuses the glyphs it shaped for the same text, size and
+    // weight (unless fast painting is off, see platform/Strips.h).
     void draw(QPainter& p, const QRectF& rect) const;
 
 private:
     // What measuring and drawing derive from the text, size and weight:
-    // the font, its metrics and the glyph outlines. Every visible text is
-    // drawn on every frame, and building glyph outlines is far dearer than
-    // the drawing, so they are kept until one of the three changes.
+    // the font, its metrics, the shaped glyphs and the glyph outlines. Every
+    // visible text is drawn on every frame, and shaping and building
+    // outlines are far dearer than the drawing, so they are kept until one
+    // of the three changes.
     struct Layout;
     mutable std::shared_ptr<Layout> layout_;
     const Layout& layout() const;

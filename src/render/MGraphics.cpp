@@ -5,6 +5,7 @@
 #include "model/Node.h"
 #include "render/MColors.h"
 #include "platform/Numbers.h"
+#include "platform/Strips.h"
 #include "simulation/Engine.h"
 
 #include <QDebug>
@@ -103,6 +104,15 @@ QPainterPath figuresReaching(const QPainterPath& path, const QRectF& area, doubl
     return kept;
 }
 
+// Layers are painted in strips (platform/Strips.h) only zoomed out, where a
+// whole circuit's figures crowd into the rows of the device; close in they
+// are few per row and strips only add cost (measured on the frame
+// benchmarks).
+bool crowded(const QPainter& context)
+{
+    return std::sqrt(std::abs(context.deviceTransform().determinant())) < 0.5;
+}
+
 // Filled layers use the non-zero winding rule, so overlapping shapes of one
 // layer never punch holes into each other.
 void fillLayer(QPainter& context, const QPainterPath& path, const RGBA& color, const QRectF& area)
@@ -113,7 +123,10 @@ void fillLayer(QPainter& context, const QPainterPath& path, const RGBA& color, c
     if (visible.isEmpty())
         return;
     visible.setFillRule(Qt::WindingFill);
-    context.fillPath(visible, color.toQColor());
+    if (crowded(context))
+        platform::fillInStrips(context, visible, color.toQColor());
+    else
+        context.fillPath(visible, color.toQColor());
 }
 
 void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color, double width, const QRectF& area)
@@ -125,7 +138,10 @@ void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color,
     const QPainterPath visible = figuresReaching(path, area, width / 2 * std::max(1.0, pen.miterLimit()));
     if (visible.isEmpty())
         return;
-    context.strokePath(visible, pen);
+    if (crowded(context))
+        platform::strokeInStrips(context, visible, pen);
+    else
+        context.strokePath(visible, pen);
 }
 
 using RectOf = QRectF (*)(const MString&);

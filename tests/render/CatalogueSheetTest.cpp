@@ -5,6 +5,7 @@
 // The sheets go to <build>/sheets/catalogue-<theme>-<state>[-R<degrees>].png
 // for people to look at; the test checks what a picture shows cheaply.
 
+#include "render/RenderFixtures.h"
 #include "support/CircuitFixture.h"
 
 #include "components/BaseMotor.h"
@@ -370,6 +371,23 @@ TEST_P(CatalogueSheetTest, DrawsEveryClassInItsCell)
             EXPECT_GT(perCell[i], 15) << c.caption.toStdString() << " shows no symbol in "
                                       << layout.fileName().toStdString();
         }
+    }
+}
+
+TEST_P(CatalogueSheetTest, KeptTextsDrawTheSamePicture)
+{
+    // Tags and inside labels are stroked, comments, captions and free texts
+    // filled; from far out to close in, where glyphs are no longer cached
+    // bitmaps but filled outlines.
+    Sheet sheet(GetParam());
+    const std::string name = GetParam().fileName().toStdString();
+    const struct {
+        double zoom;
+        QPointF origin;
+    } views[] = {{0.1, {0, 0}}, {0.37, {-15.5, 7.25}}, {1, {480, 0}}, {2.6, {1000, 110}}};
+    for (const auto& v : views) {
+        const std::string view = name.substr(0, name.size() - 4) + "-zoom" + std::to_string(v.zoom);
+        EXPECT_TRUE(drawsAsAfresh(*sheet.f.project, v.zoom, v.origin, QSize(1200, 800), view));
     }
 }
 

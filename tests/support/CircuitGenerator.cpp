@@ -4,6 +4,8 @@
 #include "components/PowerSupply.h"
 #include "simulation/MLoad.h"
 
+#include <QString>
+
 GeneratedCircuit generateRungs(int components)
 {
     GeneratedCircuit g;
@@ -96,4 +98,35 @@ GeneratedCircuit generateEveryClassAtLimit()
         }
     }
     return g;
+}
+
+namespace {
+
+QString longestComment(int characters)
+{
+    QString comment;
+    for (int i = 0; i < characters; ++i) {
+        const int units = MVisual::maxCommentUnits / characters + (i < MVisual::maxCommentUnits % characters ? 1 : 0);
+        comment += QLatin1Char('W') + QString(units - 1, QChar(0x0301));
+    }
+    return comment;
+}
+
+} // namespace
+
+bool setLongestTexts(Circuit& c)
+{
+    const QString tag(MVisual::maxTagUnits, QLatin1Char('W'));
+    const QString number(MVisual::maxTagUnits, QLatin1Char('8'));
+    for (const auto& v : c.project->mVisuals) {
+        if (!is<Element>(v.get()))
+            continue;
+        const QString comment = longestComment(static_cast<int>(v->maxComment));
+        v->setTag(tag);
+        v->setNumber(number);
+        v->setComment(comment);
+        if (v->tag != tag || v->number != number || v->comment != comment)
+            return false;
+    }
+    return true;
 }

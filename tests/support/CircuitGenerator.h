@@ -28,3 +28,10 @@ GeneratedCircuit generateRungs(int components);
 // thus energised, coils pull in the contacts of their tag and number, and
 // power supplies and single-phase motors run; nothing is a short circuit.
 GeneratedCircuit generateEveryClassAtLimit();
+
+// Gives every component of the circuit the longest tag, number and comment
+// it stores: tags of 'W' and numbers of '8' as long as they may be, and a
+// comment of as many characters as the component allows, made of as many
+// code units as a comment may take (letters with stacked accents). False
+// when one of them was cut.
+bool setLongestTexts(Circuit& c);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPainterPath>
+
+#include <functional>
+
+class QBrush;
+class QPainter;
+class QPen;
+
+namespace platform {
+
+// On by default. Off, paths are painted whole and texts shaped and stroked
+// afresh on every drawing, as plain painter calls do: the reference that
+// the faster painting must match pixel for pixel.
+void setFastPainting(bool on);
+bool fastPainting();
+
+// Paints a large path part by part with the same pixels as painting it
+// whole: paint(part) is called for parts of `path`, each with the painter
+// clipped to its own strip of device pixels. Every figure (subpath) goes to
+// each strip its box, grown by `reach` user units (how far the paint goes
+// beyond the points, e.g. half a pen's width) and a pixel, meets.
+//
+// Why: Qt's antialiasing rasteriser goes through a path in bands of rows
+// with a small fixed cell pool, and walks every edge of the path again for
+// each band; when many edges cross the rows (a layer spread over a
+// zoomed-out circuit, a long line of text) the bands shrink to a row and the
+// work grows with edges times bands. In strips each walk is short. The
+// picture stays the same: a pixel's coverage comes only from the closed
+// figures that reach it, and every pixel belongs to exactly one strip.
+//
+// Strips run across the longer side of the path's box on the device. Small
+// paths, painters with a perspective transform and painters other than
+// Qt's raster painter (vector output records every call) are painted whole.
+void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
+                   const std::function<void(const QPainterPath&)>& paint);
+
+// painter.fillPath(path, brush) in strips.
+void fillInStrips(QPainter& painter, const QPainterPath& path, const QBrush& brush);
+
+// painter.strokePath(path, pen) in strips. A pen at most a device pixel
+// wide is drawn whole: the painter draws it as thin lines, not through the
+// rasteriser, and lines cut at a clip could start on other pixels.
+void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen);
+
+} // namespace platform

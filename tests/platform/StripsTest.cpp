@@ -1,0 +1,101 @@
+#include "platform/Strips.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Many small zigzags and rings over a large square, as a zoomed-out
+// circuit's layer: figures crowd every row, cross each other and touch.
+QPainterPath crowdedPath()
+{
+    QPainterPath path;
+    for (int i = 0; i < 900; ++i) {
+        const double x = std::fmod(i * 37.3, 1000);
+        const double y = std::fmod(i * 61.7, 1000);
+        path.moveTo(x, y);
+        path.lineTo(x + 40, y + 13);
+        path.lineTo(x + 7, y + 55);
+        path.lineTo(x + 60, y + 70);
+        if (i % 3 == 0)
+            path.addEllipse(QPointF(x + 20, y - 10), 15, 9);
+    }
+    return path;
+}
+
+struct StripCase {
+    const char* name;
+    QTransform transform;
+    bool stroke;
+    bool clipped; // the painter already clips
+};
+
+QImage painted(const StripCase& c, const QPainterPath& path, int* calls)
+{
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (c.clipped)
+        p.setClipRect(QRect(13, 9, 350, 260));
+    p.setTransform(c.transform);
+    const QPen pen(QColor(200, 30, 40, 180), 14, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+    platform::paintInStrips(p, path, c.stroke ? 7 * 10 : 0, [&](const QPainterPath& part) {
+        ++*calls;
+        if (c.stroke)
+            p.strokePath(part, pen);
+        else
+            p.fillPath(part, QColor(20, 90, 200, 200));
+    });
+    // The painter's clip is as it was.
+    EXPECT_EQ(p.hasClipping(), c.clipped);
+    p.end();
+    return image;
+}
+
+TEST(Strips, PaintTheSamePixelsAsOnePaint)
+{
+    QPainterPath fill = crowdedPath();
+    fill.setFillRule(Qt::WindingFill);
+    const StripCase cases[] = {
+        {"stroked, zoomed out", QTransform::fromScale(0.3, 0.3), true, false},
+        {"filled, zoomed out", QTransform::fromScale(0.3, 0.3), false, false},
+        {"stroked, fractional offset", QTransform(0.37, 0, 0, 0.37, 3.3, -7.61), true, false},
+        {"stroked, turned a quarter", QTransform(0, -0.29, 0.29, 0, 10.5, 299.25), true, false},
+        {"filled, wide and flat", QTransform(0.4, 0, 0, 0.05, 0, 100.5), false, false},
+        {"stroked, in a clip", QTransform::fromScale(0.3, 0.3), true, true},
+    };
+    for (const StripCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        int whole = 0;
+        int strips = 0;
+        platform::setFastPainting(false);
+        const QImage reference = painted(c, fill, &whole);
+        platform::setFastPainting(true);
+        const QImage image = painted(c, fill, &strips);
+        EXPECT_EQ(whole, 1);
+        EXPECT_GT(strips, 1);
+        EXPECT_TRUE(image == reference);
+    }
+}
+
+TEST(Strips, SmallPathsArePaintedWhole)
+{
+    QPainterPath path;
+    path.addRect(0, 0, 10, 10);
+    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    int calls = 0;
+    platform::paintInStrips(p, path, 0, [&](const QPainterPath& part) {
+        ++calls;
+        EXPECT_EQ(part, path);
+    });
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace

@@ -16,14 +16,15 @@ namespace bench {
 inline double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // Runs the registered benchmarks. Texts need fonts and timers an application
-// object, so there is a GUI application, on the offscreen platform unless
-// another is asked for; no screen is needed.
-inline int run(int argc, char** argv)
+// object, so there is a GUI application (a widget application for screens),
+// on the offscreen platform unless another is asked for; no screen is needed.
+template <class Application = QGuiApplication>
+int run(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    Application app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

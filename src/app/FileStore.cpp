@@ -44,6 +44,12 @@ void FileStore::shareFile(QWidget* screen, const QString& url)
         IO::shareFile(dialogsOf(screen), url);
 }
 
+void FileStore::shareImage(QWidget* screen, MProject& project, const QImage& picture)
+{
+    if (screen)
+        IO::shareImage(project, dialogsOf(screen), picture);
+}
+
 void FileStore::showDocumentPicker(QWidget* screen)
 {
     if (!screen)

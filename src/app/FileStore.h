@@ -11,6 +11,7 @@ public:
     QString uniqueFileURL(const QString& url, const QString& name) const override;
     void saveAs(MProject& project, const QString& text, const QString& url) override;
     void shareFile(QWidget* screen, const QString& url) override;
+    void shareImage(QWidget* screen, MProject& project, const QImage& picture) override;
     // The picked files are copied into the folder; a circuit list asking for
     // them is then read again, once.
     void showDocumentPicker(QWidget* screen) override;

@@ -64,16 +64,7 @@ void Generator3::updateGenerator()
 
 void Generator3::setOn(bool on)
 {
-    isOn = on;
-    if (!on) {
-        if (Engine* e = engine())
-            e->CanRest = true;
-        return;
-    }
-    if (nodeList.size() < 4)
-        return;
-    // Each output floods again, also when it already carries its phase.
-    driveTerminals({{0, VALUE::L3}, {1, VALUE::L2}, {2, VALUE::L1}, {3, VALUE::N}});
+    switchSupply(on, {{0, VALUE::L3}, {1, VALUE::L2}, {2, VALUE::L1}, {3, VALUE::N}});
 }
 
 // Its disc goes into the live layer while it runs.

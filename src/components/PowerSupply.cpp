@@ -45,15 +45,7 @@ void PowerSupply::updateSupply()
 
 void PowerSupply::setOn(bool on)
 {
-    isOn = on;
-    if (!on) {
-        if (Engine* e = engine())
-            e->CanRest = true;
-        return;
-    }
-    if (nodeList.size() < kTerminals)
-        return;
-    driveTerminals({{1, VALUE::PLUS}, {3, VALUE::PLUS}, {5, VALUE::NEGATIVE}, {7, VALUE::NEGATIVE}});
+    switchSupply(on, {{1, VALUE::PLUS}, {3, VALUE::PLUS}, {5, VALUE::NEGATIVE}, {7, VALUE::NEGATIVE}});
 }
 
 void PowerSupply::clearValues()

@@ -328,6 +328,9 @@ void Manager::startSimulation(IScreen* screen)
 void Manager::stopSimulation(IScreen* screen)
 {
     mode = MODE::EDIT;
+    // A button still held, or lifted since the last tick, ends with the run;
+    // kept, it would make the next run ignore every button.
+    clickable.reset();
     if (mProject && mProject->mainThread)
         mProject->mainThread->stopRun();
     else if (mProject && mProject->engine)

@@ -68,6 +68,20 @@ void Element::driveTerminals(std::initializer_list<std::pair<std::size_t, VALUE>
     }
 }
 
+void Element::switchSupply(bool on, std::initializer_list<std::pair<std::size_t, VALUE>> outputs)
+{
+    isOn = on;
+    if (!on) {
+        if (Engine* e = engine())
+            e->CanRest = true;
+        return;
+    }
+    for (const auto& output : outputs)
+        if (!node(output.first))
+            return;
+    driveTerminals(outputs);
+}
+
 void Element::queueInsideLabels()
 {
     MGraphics* g = graphics();

@@ -98,6 +98,10 @@ protected:
     // simulates: a write that meets a short circuit stops the run, and the
     // writes after it would otherwise stay on the reset circuit.
     void driveTerminals(std::initializer_list<std::pair<std::size_t, VALUE>> outputs);
+    // A supply's switch: off asks the engine for a rest, which clears what it
+    // fed; on floods every output again (also one that already carries its
+    // potential). A supply missing an output writes none of them.
+    void switchSupply(bool on, std::initializer_list<std::pair<std::size_t, VALUE>> outputs);
 
     void locationChanged() override;
     // Sets every non-source terminal to NONE.

@@ -9,6 +9,7 @@
 #include "app/MSettingCell.h"
 #include "app/SettingActivity.h"
 #include "editor/widgets/MDialog2.h"
+#include "support/Eventually.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -51,7 +52,7 @@ void save(const QImage& picture, const QString& name)
 // Waits until an animated presentation has come in.
 void settle(const QWidget* screen)
 {
-    QTRY_VERIFY(!screen->graphicsEffect());
+    ASSERT_TRUE(eventually([&] { return !screen->graphicsEffect(); }));
     QTest::qWait(10);
 }
 

@@ -5,6 +5,7 @@
 #include "files/IO.h"
 #include "platform/SystemColors.h"
 #include "support/Console.h"
+#include "support/Eventually.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -92,7 +93,7 @@ TEST(HomeActivityTest, ARowOpensItsFileInTheEditorOnlyWhenItReadsAsACircuit)
             EXPECT_TRUE(app.window.lastDismissAnimated());
             EXPECT_TRUE(app.window.lastPresentAnimated());
             EXPECT_FALSE(home.isNull()) << "freed only after its dismissal";
-            QTRY_VERIFY(home.isNull());
+            ASSERT_TRUE(eventually([&] { return home.isNull(); }));
         } else {
             EXPECT_EQ(app.screen(), home.data()) << "the home screen stays";
             EXPECT_TRUE(home->dialog->isToastShown());
@@ -114,7 +115,7 @@ TEST(HomeActivityTest, NewCircuitOpensTheEditorWithoutAFile)
     EXPECT_FALSE(editor->property("url").isValid());
     EXPECT_TRUE(app.window.lastDismissAnimated());
     EXPECT_TRUE(app.window.lastPresentAnimated());
-    QTRY_VERIFY(home.isNull());
+    ASSERT_TRUE(eventually([&] { return home.isNull(); }));
 }
 
 // Import through the home menu and the real file dialog.

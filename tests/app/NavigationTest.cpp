@@ -7,6 +7,7 @@
 #include "editor/widgets/ViewController.h"
 #include "platform/UserDefaults.h"
 #include "render/MColors.h"
+#include "support/Eventually.h"
 
 #include <QPointer>
 #include <QToolButton>
@@ -79,7 +80,7 @@ TEST(NavigationTest, EveryScreenChangeLeavesOneNewScreenWithItsAnimation)
         EXPECT_EQ(app.window.lastDismissAnimated(), c.dismissAnimated);
         EXPECT_TRUE(app.window.lastPresentAnimated());
         EXPECT_EQ(screensShown(app.window), 1);
-        QTRY_VERIFY(home.isNull());
+        ASSERT_TRUE(eventually([&] { return home.isNull(); }));
     }
 }
 
@@ -99,13 +100,13 @@ TEST(NavigationTest, HomeFromSettingsAndAboutIsANewHomeReadingTheFolderAgain)
         EXPECT_EQ(back->label->text(), "HOME");
         QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
         EXPECT_FALSE(left.isNull()) << "freed only after its dismissal";
-        QTRY_VERIFY(app.home() != nullptr);
+        ASSERT_TRUE(eventually([&] { return app.home() != nullptr; }));
         EXPECT_NE(app.home(), first.data());
         EXPECT_TRUE(app.window.lastDismissAnimated());
         EXPECT_TRUE(app.window.lastPresentAnimated());
         EXPECT_EQ(rowNames(*app.home()), QStringList{"saved meanwhile"});
         EXPECT_EQ(screensShown(app.window), 1);
-        QTRY_VERIFY(left.isNull());
+        ASSERT_TRUE(eventually([&] { return left.isNull(); }));
     }
 }
 
@@ -150,7 +151,7 @@ TEST(NavigationTest, TheFirstLaunchWritesTheDefaultsOnce)
     settings.setBool("keyIsTerminals", false);
     app.home()->goAbout();
     ScreenScene::returnHome(app.screen());
-    QTRY_VERIFY(app.home() != nullptr);
+    ASSERT_TRUE(eventually([&] { return app.home() != nullptr; }));
     EXPECT_EQ(settings.stringForKey("keyColorNDark"), "1.0#2.0#3.0");
     EXPECT_FALSE(settings.boolForKey("keyIsTerminals"));
 }

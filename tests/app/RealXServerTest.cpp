@@ -5,6 +5,7 @@
 
 #include "editor/widgets/MDialog2.h"
 #include "editor/widgets/ViewController.h"
+#include "support/Eventually.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -26,12 +27,12 @@ TEST(OnARealXServer, HomeNewCircuitAndBackHome)
     QTest::mouseClick(home->btnNew, Qt::LeftButton);
     auto* editor = app.current<ViewController>();
     ASSERT_NE(editor, nullptr);
-    QTRY_VERIFY(home.isNull());
+    ASSERT_TRUE(eventually([&] { return home.isNull(); }));
     QTest::qWait(200); // the fade-in, painted on the X server
 
     MDialog2::showExitDialog(editor);
     ASSERT_TRUE(pressButton(*editor, "OK"));
-    QTRY_VERIFY(app.home() != nullptr);
+    ASSERT_TRUE(eventually([&] { return app.home() != nullptr; }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&app.window));
     EXPECT_EQ(rowNames(*app.home()), QStringList{"lamp"});
     EXPECT_EQ(app.window.grab().size(), QSize(Application::width, Application::height));

@@ -1,4 +1,5 @@
 #include "platform/widgets/ScreenHost.h"
+#include "support/Eventually.h"
 
 #include <QPointer>
 #include <QTest>
@@ -36,14 +37,14 @@ TEST(ScreenHostTest, ShowsExactlyOneScreenAndFreesTheOneLeftLater)
     EXPECT_TRUE(about->isVisible());
     ASSERT_FALSE(home.isNull()) << "not freed inside the handler that left it";
     EXPECT_FALSE(home->isVisible());
-    QTRY_VERIFY(home.isNull());
+    ASSERT_TRUE(eventually([&] { return home.isNull(); }));
     EXPECT_FALSE(host.lastDismissAnimated());
     EXPECT_TRUE(host.lastPresentAnimated());
 
     // Presenting over a screen replaces it too.
     QPointer<QWidget> replaced = about;
     host.present(host.instantiate("settingActivity"), true);
-    QTRY_VERIFY(replaced.isNull());
+    ASSERT_TRUE(eventually([&] { return replaced.isNull(); }));
     EXPECT_EQ(host.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
@@ -57,7 +58,7 @@ TEST(ScreenHostTest, AnAnimatedPresentationFadesInAndEndsWithoutEffect)
     QWidget* second = host.instantiate("aboutActivity");
     host.present(second, true);
     EXPECT_NE(second->graphicsEffect(), nullptr);
-    QTRY_VERIFY(second->graphicsEffect() == nullptr);
+    ASSERT_TRUE(eventually([&] { return second->graphicsEffect() == nullptr; }));
 }
 
 TEST(ScreenHostTest, TheCompletionRunsFromTheLoopWhileTheScreenStillExists)
@@ -75,10 +76,10 @@ TEST(ScreenHostTest, TheCompletionRunsFromTheLoopWhileTheScreenStillExists)
     });
     EXPECT_FALSE(ran) << "not run inside the dismissal";
     EXPECT_EQ(host.currentScreen(), nullptr);
-    QTRY_VERIFY(ran);
+    ASSERT_TRUE(eventually([&] { return ran; }));
     EXPECT_TRUE(editorAlive);
     EXPECT_EQ(found, &host);
-    QTRY_VERIFY(editor.isNull());
+    ASSERT_TRUE(eventually([&] { return editor.isNull(); }));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/widgets/Switch.h"
 #include "render/MColors.h"
+#include "support/Eventually.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -218,7 +219,7 @@ TEST_F(Settings, ANewSettingsScreenShowsWhatWasLastStored)
     first.colorPicker()->setCurrentColor(QColor(1, 2, 3));
     first.colorPicker()->accept();
     ScreenScene::returnHome(&first);
-    QTRY_VERIFY(app.home() != nullptr);
+    ASSERT_TRUE(eventually([&] { return app.home() != nullptr; }));
     SettingActivity& second = open();
     EXPECT_NE(&second, &first);
     EXPECT_FALSE(second.labelIsAlignment->swtch->isChecked());

@@ -4,6 +4,7 @@
 #include "render/MColors.h"
 
 #include "support/RecordingPainter.h"
+#include "support/Eventually.h"
 
 #include <QLabel>
 #include <QTest>
@@ -169,7 +170,7 @@ TEST(BarButtonsTest, CommandButtonReportsTapAndLongPressOfOneTouch)
     QTest::mousePress(&button, Qt::LeftButton, {}, middle);
     QTest::qWait(250);
     EXPECT_FALSE(recorder.longPressBegan()) << "not before 0.35 s";
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.longPressBegan(), 2000);
+    ASSERT_TRUE(eventually([&] { return recorder.longPressBegan(); }, 2000));
     QTest::mouseRelease(&button, Qt::LeftButton, {}, middle);
     EXPECT_EQ(recorder.reports, (QStringList{"long Began", "tap Ended", "long Ended"}));
 
@@ -190,7 +191,7 @@ TEST(BarButtonsTest, TileLongPressMakesItsTapFail)
     QTest::mousePress(&tile, Qt::LeftButton, {}, middle);
     QTest::qWait(600);
     EXPECT_FALSE(recorder.longPressBegan()) << "not before 0.7 s";
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.longPressBegan(), 2000);
+    ASSERT_TRUE(eventually([&] { return recorder.longPressBegan(); }, 2000));
     QTest::mouseRelease(&tile, Qt::LeftButton, {}, middle);
     EXPECT_EQ(recorder.reports, (QStringList{"long Began", "long Ended"}));
 
@@ -223,7 +224,7 @@ TEST(BarButtonsTest, AHiddenViewCancelsItsLongPress)
     button.longTap->minimumPressDuration = 0.01;
     button.show();
     QTest::mousePress(&button, Qt::LeftButton, {}, middle);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.longPressBegan(), 2000);
+    ASSERT_TRUE(eventually([&] { return recorder.longPressBegan(); }, 2000));
     button.hide();
     EXPECT_EQ(recorder.reports, (QStringList{"long Began", "long Cancelled"}));
 }

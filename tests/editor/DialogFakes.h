@@ -2,7 +2,9 @@
 
 #include "editor/widgets/DialogScreens.h"
 #include "editor/widgets/DocumentStore.h"
+#include "files/IOStore.h"
 #include "platform/widgets/Alert.h"
+#include "support/FakeFileDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +78,12 @@ public:
     }
 
     void shareFile(QWidget*, const QString& url) override { shared << url; }
+    // The real picture hand-over, with dialogs a test answers for the user.
+    void shareImage(QWidget*, MProject& project, const QImage& picture) override
+    {
+        IO::shareImage(project, imageDialogs, picture);
+    }
+    FakeFileDialogs imageDialogs;
     void showDocumentPicker(QWidget*) override { ++pickers; }
 };
 

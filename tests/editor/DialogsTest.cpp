@@ -11,6 +11,7 @@
 #include "support/Console.h"
 #include "support/FakeScreen.h"
 #include "support/TempDefaults.h"
+#include "support/Eventually.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -327,7 +328,7 @@ TEST(DialogsTest, ExitLeavesTheEditorForANewHomeScreen)
     ASSERT_TRUE(pressButton(*editor, "OK"));
     EXPECT_EQ(host.currentScreen(), nullptr) << "the editor is dismissed first";
     EXPECT_TRUE(host.lastDismissAnimated());
-    QTRY_VERIFY(editor.isNull());
+    ASSERT_TRUE(eventually([&] { return editor.isNull(); }));
     ASSERT_NE(dynamic_cast<FakeHome*>(host.currentScreen()), nullptr);
     EXPECT_FALSE(host.lastPresentAnimated());
 }
@@ -351,7 +352,7 @@ TEST(DialogsTest, TheHomeMenuMovesToSettingsAndAbout)
         EXPECT_EQ(host.currentScreen()->objectName(), c.screen);
         EXPECT_EQ(host.lastDismissAnimated(), c.dismissAnimated) << c.button;
         EXPECT_TRUE(host.lastPresentAnimated()) << c.button;
-        QTRY_VERIFY(home.isNull());
+        ASSERT_TRUE(eventually([&] { return home.isNull(); }));
     }
     FakeStore store;
     FakeHome home;

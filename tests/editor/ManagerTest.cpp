@@ -379,6 +379,23 @@ TEST(ManagerTest, ASecondButtonIsIgnoredWhileOneIsHeld)
     EXPECT_FALSE(t.isOn("S1"));
 }
 
+// Stopped before the tick that would have released it, a button lifted by
+// the finger must not stay held into the next run, where it would make every
+// button ignored.
+TEST(ManagerTest, AButtonLiftedJustBeforeTheStopIsNotHeldIntoTheNextRun)
+{
+    Touches t(R"(
+        S1 = ButtonNO -S 1
+    )");
+    t.start();
+    t.press("S1");
+    t.release();
+    t.project->manager->stopSimulation(nullptr);
+    t.start();
+    t.press("S1");
+    EXPECT_TRUE(t.isOn("S1"));
+}
+
 TEST(ManagerTest, TheFingerLiftingReleasesTheButtonWhateverOrderThePanAndTrackerEndIn)
 {
     for (const bool trackerEndsFirst : {true, false}) {

@@ -9,6 +9,7 @@
 #include "model/Node.h"
 
 #include "support/CircuitFixture.h"
+#include "support/Eventually.h"
 
 #include <QScrollBar>
 #include <QSet>
@@ -40,7 +41,7 @@ struct PaletteFixture : CircuitFixture {
         tile->longTap->minimumPressDuration = 0.01;
         const int shown = screen->toasts.size();
         QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(25, 25));
-        QTRY_VERIFY_WITH_TIMEOUT(screen->toasts.size() > shown, 2000);
+        ASSERT_TRUE(eventually([&] { return screen->toasts.size() > shown; }, 2000));
         EXPECT_TRUE(isLongPressing);
         QTest::mouseRelease(tile, Qt::LeftButton, {}, QPoint(25, 25));
         EXPECT_FALSE(isLongPressing);

@@ -267,14 +267,7 @@ public:
 
 TEST(LoopTest, AShortCircuitEndsTheTickAndTheRun)
 {
-    Circuit f(R"(
-        L1 = SourceL1
-        L2 = SourceL2
-        S = SwitchNO -S 1
-        L1.1 - S.1
-        S.2 - L2.1
-    )",
-              true);
+    Circuit f(kShortL1L2ThroughSwitch, true);
     auto gen = f.adopt(std::make_shared<CountingGenerator>(f.project.get(), 0, 0));
     auto timer = f.adopt(std::make_shared<RecordingLoad>(f.project.get(), 0, 0));
     Log log;

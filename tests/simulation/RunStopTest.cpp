@@ -444,14 +444,7 @@ TEST(RunTest, AScreenThatIsGoneIsNoLongerAsked)
 
 TEST(RunTest, TheScreenIsToldOfTheShortAndOfTheBarsOnceTheRunHasStopped)
 {
-    Circuit c(R"(
-        L1 = SourceL1
-        L2 = SourceL2
-        S = SwitchNO -S 1
-        L1.1 - S.1
-        S.2 - L2.1
-    )",
-              true);
+    Circuit c(kShortL1L2ThroughSwitch, true);
     c.start();
     const int barsWhileRunning = c.screen->barUpdates;
     EXPECT_GE(barsWhileRunning, 1);

@@ -232,14 +232,7 @@ TEST(ScenarioTest, AnArrowPairCarriesAPotentialAcrossTheSheet)
 
 TEST(ScenarioTest, AShortCircuitBetweenL1AndL2ThroughASwitch)
 {
-    Circuit c(R"(
-        L1 = SourceL1
-        L2 = SourceL2
-        S = SwitchNO -S 1
-        L1.1 - S.1
-        S.2 - L2.1
-    )",
-              true);
+    Circuit c(kShortL1L2ThroughSwitch, true);
     c.start();
     c.tick();
     ASSERT_TRUE(c.isSimulating());

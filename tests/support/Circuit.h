@@ -20,6 +20,15 @@
 // numbers a circuit file uses. Components are added in description order by
 // the editor's add command (class limit, automatic number, identifier,
 // selection); a tag and number in the description are set afterwards.
+// L1 and L2 joined through one switch: a circuit whose run ends in a short.
+inline const QString kShortL1L2ThroughSwitch = QStringLiteral(R"(
+    L1 = SourceL1
+    L2 = SourceL2
+    S = SwitchNO -S 1
+    L1.1 - S.1
+    S.2 - L2.1
+)");
+
 class Circuit : public CircuitFixture {
 public:
     explicit Circuit(const QString& description = {}, bool withScreen = false);

@@ -6,6 +6,8 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct CommandRow {
@@ -61,8 +63,16 @@ CommandBar::CommandBar(QWidget* parent)
     scrollCommandsBar->setWidget(contentCommandsBar);
 }
 
-void CommandBar::resizeEvent(QResizeEvent*)
+void CommandBar::setLineOnRight(bool line)
 {
-    // The line shows below the strip.
-    scrollCommandsBar->setGeometry(0, 0, width(), CommandButton2::h);
+    m_lineOnRight = line;
+    layoutStrip();
+}
+
+void CommandBar::resizeEvent(QResizeEvent*) { layoutStrip(); }
+
+void CommandBar::layoutStrip()
+{
+    // The line shows below the strip, and to its right when asked.
+    scrollCommandsBar->setGeometry(0, 0, std::max(0, width() - (m_lineOnRight ? 1 : 0)), CommandButton2::h);
 }

@@ -41,6 +41,11 @@ public:
     // In strip order.
     std::vector<CommandButton2*> buttons;
 
+    // A bar narrower than the screen shows a 1-point line along its right
+    // edge too; one as wide as the screen does not.
+    void setLineOnRight(bool line);
+    bool lineOnRight() const { return m_lineOnRight; }
+
     // Every command button's tap and long press to the screen's handlers.
     template <class Target>
     void addTargets(Target* target)
@@ -51,4 +56,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutStrip();
+    bool m_lineOnRight = false;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 
 class MProject;
+class QImage;
 class QWidget;
 
 // What the dialogs hand on to the circuit file store: free names, writing a
@@ -25,6 +26,10 @@ public:
     virtual void saveAs(MProject& project, const QString& text, const QString& url) = 0;
     // Hands one circuit file out of the application.
     virtual void shareFile(QWidget* screen, const QString& url) = 0;
+    // Offers to save a copy of a picture of the circuit shown on the screen;
+    // once the offer is up, the circuit's capture mode ends and its bars are
+    // updated. A picture that cannot be written is never offered.
+    virtual void shareImage(QWidget* screen, MProject& project, const QImage& picture) = 0;
     // Lets the user pick text files to bring into the document folder.
     virtual void showDocumentPicker(QWidget* screen) = 0;
 };

@@ -1,6 +1,7 @@
 #include "editor/widgets/MDialog2.h"
 
 #include "components/BaseText.h"
+#include "editor/MBuilder.h"
 #include "editor/Manager.h"
 #include "editor/widgets/DialogScreens.h"
 #include "editor/widgets/DocumentStore.h"
@@ -325,5 +326,8 @@ void MDialog2::applyComment(MProject* project, const QString& text)
         if (!(is<BaseText>(sel.get()) && entered.isEmpty()))
             sel->setComment(entered);
     }
+    // The property bar's comment row shows the new text at once.
+    if (project->mBuilder)
+        project->mBuilder->refreshComment();
     project->requestRedraw();
 }

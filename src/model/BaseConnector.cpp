@@ -4,12 +4,15 @@
 #include "model/Node.h"
 #include "simulation/Engine.h"
 
+#include <atomic>
+
 BaseConnector::BaseConnector(MProject* project, Node* n1, Node* n2)
     : Selectable(project, Texts::None)
     , node1(n1)
     , node2(n2)
 {
     kinds |= kKind;
+    topologyChanged();
     if (node1)
         node1->baseConnectorList.push_back(this);
     if (node2)
@@ -50,9 +53,26 @@ void BaseConnector::setConnectorValue(VALUE v)
     e->transferValue(this, v);
 }
 
-void BaseConnector::setEnabledReporting(bool enabled)
+namespace {
+std::atomic<std::uint64_t> g_topologyStamp{0};
+}
+
+std::uint64_t BaseConnector::topologyStamp() { return g_topologyStamp.load(std::memory_order_relaxed); }
+
+void BaseConnector::topologyChanged() { g_topologyStamp.fetch_add(1, std::memory_order_relaxed); }
+
+void BaseConnector::setEnabled(bool enabled)
 {
     isEnabled = enabled;
+    if (spreadIndex < 0)
+        return;
+    if (Engine* e = engine())
+        e->spreadGraph.enabledChanged(*this);
+}
+
+void BaseConnector::setEnabledReporting(bool enabled)
+{
+    setEnabled(enabled);
     if (isSimulating())
         connectorStateChanged(enabled);
 }
@@ -60,7 +80,7 @@ void BaseConnector::setEnabledReporting(bool enabled)
 void BaseConnector::resetState()
 {
     value = VALUE::NONE;
-    isEnabled = elementType != ELEMENT_TYPE::NO;
+    setEnabled(elementType != ELEMENT_TYPE::NO);
 }
 
 void BaseConnector::clearValues() { value = VALUE::NONE; }
@@ -79,6 +99,7 @@ void clearPoles(const Poles& poles)
 
 void BaseConnector::detachFromNodes()
 {
+    topologyChanged();
     for (Node* n : {node1, node2}) {
         if (!n)
             continue;

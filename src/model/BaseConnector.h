@@ -24,13 +24,25 @@ public:
     Node* node1 = nullptr;
     Node* node2 = nullptr;
     VALUE value = VALUE::NONE;
+    // Written only through setEnabled, which keeps the engine's spread
+    // graph in step.
     bool isEnabled = true;
     bool allowRest = true;
     ELEMENT_TYPE elementType = ELEMENT_TYPE::NONE;
+    // This connector's place in the engine's spread graph, if it has one.
+    std::int32_t spreadIndex = -1;
+
+    // Counts every change of which connectors end at which terminals (a
+    // connector made or taken away, a terminal or component removed): what
+    // was built from the lists is rebuilt when the count has moved.
+    static std::uint64_t topologyStamp();
+    static void topologyChanged();
 
     virtual void connectorStateChanged(bool closed);
     virtual void setConnectorValue(VALUE v);
 
+    // Sets isEnabled.
+    void setEnabled(bool enabled);
     // Sets isEnabled and, while simulating, reports the new state.
     void setEnabledReporting(bool enabled);
 

@@ -96,7 +96,7 @@ Connector::Connector(MProject* project, Node* n1, Node* n2)
     elementType = ELEMENT_TYPE::NONE;
     buildType = BUILD_TYPE::NONE;
     updateRoute();
-    isEnabled = true;
+    setEnabled(true);
     if (isSimulating())
         connectorStateChanged(true);
     className = QStringLiteral("Connector");

@@ -181,6 +181,7 @@ void Element::clearValues() { clearNodeValues(); }
 
 void Element::remove()
 {
+    BaseConnector::topologyChanged();
     mProject = nullptr;
     for (const auto& n : nodeList) {
         n->mProject = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@
 // position, and what all components share (drawing sequence, reset,
 // deletion with the wires at its terminals, rotation with its terminals).
 class IDelayed;
+class BaseContact;
+class BaseJunction;
 
 class Element : public MView {
 public:
@@ -28,6 +31,11 @@ public:
     static std::shared_ptr<T> create(MProject* project, double x, double y)
     {
         auto e = std::make_shared<T>(project, x, y);
+        e->plainRest = std::is_same_v<decltype(&T::clearValues), void (Element::*)()>
+            || std::is_same_v<decltype(&T::clearValues), void (BaseContact::*)()>
+            || std::is_same_v<decltype(&T::clearValues), void (BaseJunction::*)()>;
+        if constexpr (requires { &T::applyContactState; })
+            e->plainContactPass = std::is_same_v<decltype(&T::applyContactState), void (BaseContact::*)(bool)>;
         e->setupShape();
         e->placeNodes();
         return e;
@@ -39,6 +47,12 @@ public:
     std::vector<std::unique_ptr<LabelInside>> labelInsides;
     std::optional<POSITION_SWITCH> positionSwitch;
     std::optional<POSITION_SWITCH> defaultPos;
+    // Known from the class, by create(): its rest (clearValues) only clears
+    // its terminals' and its poles' values, and, for a contact, its pass is
+    // BaseContact's own. The spread graph does both itself for such a
+    // component, without calling it; any other it calls.
+    bool plainRest = false;
+    bool plainContactPass = false;
 
     // The shape set-up of the concrete class (one call into ElementsSetup).
     virtual void setupShape() {}

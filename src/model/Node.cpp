@@ -126,16 +126,22 @@ Engine* Node::acceptValue(VALUE v)
     Engine* e = project ? project->engine.get() : nullptr;
     if (!e || !e->IsSimulating)
         return nullptr;
+    e->raiseRequests(requestOnValue());
+    return e;
+}
+
+std::uint8_t Node::requestOnValue() const
+{
     const std::uint64_t k = element ? element->kinds : 0;
     if (k & Kind::COIL_IMPULSE)
-        e->CanUpdateCoilLatch = true;
-    else if (k & Kind::LOAD)
-        e->CanUpdateLoads = true;
-    else if ((k & Kind::POWER_SUPPLY) && nature == NATURE::POWER_SUPPLY)
-        e->CanUpdatePowerSupply = true;
-    else if (nature == NATURE::C2)
-        e->CanUpdateGen = true;
-    return e;
+        return Engine::RequestLatch;
+    if (k & Kind::LOAD)
+        return Engine::RequestLoads;
+    if ((k & Kind::POWER_SUPPLY) && nature == NATURE::POWER_SUPPLY)
+        return Engine::RequestSupply;
+    if (nature == NATURE::C2)
+        return Engine::RequestGen;
+    return 0;
 }
 
 void Node::retractValue()
@@ -155,6 +161,7 @@ void Node::resetState()
 
 void Node::remove()
 {
+    BaseConnector::topologyChanged();
     mProject = nullptr;
     element = nullptr;
     // Each removal takes the connector out of this list, so take them from the end.

@@ -22,6 +22,7 @@ public:
     // The owning component (it always outlives its terminals); cleared by remove().
     Element* element = nullptr;
     VALUE value = VALUE::NONE;
+    // Fixed once the component is set up: a run builds on it.
     NATURE nature = NATURE::CONTACT;
     // Every connector ending here, in creation order; not owned.
     std::vector<BaseConnector*> baseConnectorList;
@@ -59,6 +60,10 @@ public:
     // terminal's component. Returns that engine, else null. The flood uses
     // it for the terminals it reaches, which it then walks on itself.
     Engine* acceptValue(VALUE v);
+    // The engine requests (Engine::Request) that this terminal raises when
+    // it takes a value: they follow from its component's family and its
+    // nature, and never change.
+    std::uint8_t requestOnValue() const;
     void retractValue();
 
     // Puts the terminal at its component's location plus its local offset.

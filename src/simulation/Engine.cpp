@@ -301,6 +301,19 @@ void Engine::rest()
     CanStartSimulation = true;
 }
 
+bool Engine::restAndSpread(const std::vector<Element*>& sources)
+{
+    if (!CanRest || !mProject || !IsSimulating || !useSpreadGraph || !spreadGraph.ready(*mProject))
+        return false;
+    Busy busy(*this);
+    CanRest = false;
+    CanUpdateGen = true;
+    CanUpdateDraw = true;
+    spreadGraph.restAndSpread(*this, sources);
+    CanStartSimulation = false;
+    return true;
+}
+
 void Engine::propagateSources(const std::vector<Element*>* sources)
 {
     if (!IsSimulating || !mProject)
@@ -397,6 +410,7 @@ void Engine::stopSimulation()
         visuals[i]->resetState();
 
     IsSimulating = false;
+    spreadGraph.invalidate();
     if (mProject->manager)
         mProject->manager->mode = MODE::EDIT;
     CanUpdateDraw = false;

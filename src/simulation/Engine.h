@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Enums.h"
+#include "simulation/SpreadGraph.h"
 
 #include <array>
 #include <cstddef>
@@ -35,6 +36,32 @@ public:
     bool CanUpdateGen = true;
     bool CanButton = false;
 
+    // The passes a terminal asks for when it takes a value (Node::requestOnValue).
+    enum Request : std::uint8_t {
+        RequestLatch = 1,
+        RequestLoads = 2,
+        RequestSupply = 4,
+        RequestGen = 8,
+    };
+    void raiseRequests(std::uint8_t requests)
+    {
+        if (requests & RequestLatch)
+            CanUpdateCoilLatch = true;
+        if (requests & RequestLoads)
+            CanUpdateLoads = true;
+        if (requests & RequestSupply)
+            CanUpdatePowerSupply = true;
+        if (requests & RequestGen)
+            CanUpdateGen = true;
+    }
+
+    // The circuit in compact arrays, for the contact passes and the rest
+    // and re-spread of a tick.
+    SpreadGraph spreadGraph;
+    // False: every pass walks the objects themselves, the reference the
+    // spread graph is held to.
+    bool useSpreadGraph = true;
+
     // Floods the value of a terminal, depth first, over every enabled
     // connector; a conflict of two potentials is a short circuit.
     void propagate(Node* node);
@@ -59,6 +86,11 @@ public:
     // Serves CanRest: clears every value but the supply points' and asks the
     // same tick to spread again.
     void rest();
+    // Serves CanRest and spreads the sources given (the project's, in
+    // project order) again, as rest() followed by propagateSources() would,
+    // over the spread graph. False, having done nothing, where the graph
+    // cannot serve the circuit.
+    bool restAndSpread(const std::vector<Element*>& sources);
     // Floods every terminal of every supply point, in project order: those
     // of the list given (taken from the project's list), or of the project's.
     void propagateSources(const std::vector<Element*>* sources = nullptr);

@@ -131,6 +131,8 @@ void MainThread::takePassLists()
         }
     }
     m_lists = std::move(lists);
+    if (Engine* e = engine())
+        e->spreadGraph.invalidate();
 }
 
 void MainThread::releasePassLists()
@@ -174,7 +176,14 @@ void MainThread::update()
     updateContacts(false);
     if (stopped())
         return;
-    e->rest();
+    // Over the spread graph where it serves the circuit; otherwise the
+    // rest clears the objects and the sources spread again over them.
+    if (e->restAndSpread(lists.sources)) {
+        if (stopped())
+            return;
+    } else {
+        e->rest();
+    }
     if (e->CanStartSimulation) {
         e->propagateSources(&lists.sources);
         if (stopped())
@@ -212,7 +221,14 @@ void MainThread::updateContacts(bool closing)
     if (!e || !e->IsSimulating)
         return;
     Engine::Busy busy(*e);
-    walk(passLists().contacts, *e, [closing](BaseContact& c) { c.applyContactState(closing); });
+    const auto& contacts = passLists().contacts;
+    // Over the spread graph where it serves the circuit: the poles' states
+    // are read from it, not from every pole.
+    if (e->useSpreadGraph && e->spreadGraph.ready(*mProject)) {
+        e->spreadGraph.applyContactStates(*e, closing);
+        return;
+    }
+    walk(contacts, *e, [closing](BaseContact& c) { c.applyContactState(closing); });
 }
 
 void MainThread::updatePowerSupplies()

@@ -97,12 +97,13 @@ struct Passes : Circuit {
     Passes()
     {
         contact->log = load->log = impulse->log = button->log = &log;
-        start();
-        tick();
         // Energised for good (a rest leaves supply terminals alone), so it
-        // toggles whenever the latch pass finds it ready.
+        // toggles whenever the latch pass finds it ready. Made so before the
+        // run: a terminal's nature is part of the circuit a run is built from.
         for (const auto& n : impulse->nodeList)
             n->nature = NATURE::SOURCE;
+        start();
+        tick();
         impulse->node(0)->value = VALUE::L1;
         impulse->node(1)->value = VALUE::N;
         log.clear();

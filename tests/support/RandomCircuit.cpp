@@ -370,6 +370,25 @@ public:
         return fault;
     }
 
+    // Every component's on state, terminal values and connectors (value,
+    // state) at each terminal, in the same order for every run of the script.
+    QStringList state()
+    {
+        QStringList lines;
+        lines << QStringLiteral("running %1").arg(c.engine().IsSimulating);
+        for (const auto& [id, e] : m_alive) {
+            QString line = QStringLiteral("%1 on %2:").arg(name(id)).arg(e->isOn);
+            for (const auto& n : e->nodeList) {
+                line += QLatin1Char(' ') + valueName(n->value) + QLatin1Char('[');
+                for (const BaseConnector* k : n->baseConnectorList)
+                    line += valueName(k->value) + (k->isEnabled ? QStringLiteral("+ ") : QStringLiteral("- "));
+                line += QLatin1Char(']');
+            }
+            lines << line;
+        }
+        return lines;
+    }
+
 private:
     // Every connector at a terminal of a component still in the circuit,
     // once, with the first terminal it was found at.
@@ -403,13 +422,33 @@ private:
 std::optional<Failure> run(const Script& script)
 {
     Run r(script);
+    // The same script run with every pass walking the objects themselves:
+    // after every step both circuits must be alike. Made second, its clock
+    // is the one both read (see Circuit), and it ticks first, so that both
+    // see the same time at every tick.
+    Run reference(script);
+    reference.c.engine().useSpreadGraph = false;
     Circuit& c = r.c;
+    Circuit& ref = reference.c;
     const auto failed = [](const char* check, std::size_t i, const QString& what) {
         return std::optional<Failure>(Failure{QString::fromLatin1(check), i, what});
+    };
+    const auto alike = [&](std::size_t i) -> std::optional<Failure> {
+        const QStringList a = r.state();
+        const QStringList b = reference.state();
+        for (qsizetype k = 0; k < std::max(a.size(), b.size()); ++k) {
+            const QString x = k < a.size() ? a[k] : QString();
+            const QString y = k < b.size() ? b[k] : QString();
+            if (x != y)
+                return failed("reference", i, QStringLiteral("the run holds \"%1\" where the run over the objects holds \"%2\"").arg(x, y));
+        }
+        return std::nullopt;
     };
     // After the start or a tick: a run that goes on must be a fixed point; a
     // run a short circuit has stopped must be back in its edit state.
     const auto checkRun = [&](std::size_t i) -> std::optional<Failure> {
+        if (auto f = alike(i))
+            return f;
         if (c.isSimulating()) {
             if (auto fault = r.fixedPointFault())
                 return failed("fixed point", i, *fault);
@@ -423,11 +462,13 @@ std::optional<Failure> run(const Script& script)
     for (std::size_t i = 0; i < script.actions.size(); ++i) {
         const Action& a = script.actions[i];
         Element* target = r.element(a.component);
+        Element* refTarget = reference.element(a.component);
         switch (a.kind) {
         case Kind_::Start:
             // The editor offers the start only while no run goes.
             if (c.isSimulating())
                 break;
+            ref.start();
             c.start();
             if (auto f = checkRun(i))
                 return f;
@@ -435,37 +476,52 @@ std::optional<Failure> run(const Script& script)
         case Kind_::Stop:
             if (!c.isSimulating())
                 break;
+            ref.stop();
             c.stop();
+            if (auto f = alike(i))
+                return f;
             if (auto fault = r.editStateFault())
                 return failed("edit state", i, *fault + QStringLiteral(" after the stop"));
             break;
         case Kind_::Tick:
             for (int k = 0; k < a.ticks && c.isSimulating(); ++k) {
+                ref.tick();
                 c.tick();
                 if (auto f = checkRun(i))
                     return f;
             }
             break;
         case Kind_::Press:
-            if (c.isSimulating() && target)
+            if (c.isSimulating() && target) {
+                ref.press(name(a.component));
                 c.press(name(a.component));
+            }
             break;
         case Kind_::Release:
-            if (c.isSimulating())
+            if (c.isSimulating()) {
+                ref.release();
                 c.release();
+            }
             break;
         case Kind_::Position:
-            if (c.isSimulating() && target)
+            if (c.isSimulating() && target) {
+                refTarget->setPosition(a.position);
                 target->setPosition(a.position);
+            }
             break;
         case Kind_::Delete:
-            if (target)
+            if (target) {
+                reference.remove(a.component);
                 r.remove(a.component);
+            }
             break;
         }
     }
     if (c.isSimulating()) {
+        ref.stop();
         c.stop();
+        if (auto f = alike(script.actions.size()))
+            return f;
         if (auto fault = r.editStateFault())
             return failed("edit state", script.actions.size(), *fault + QStringLiteral(" after the stop"));
     }

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "model/Enums.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class Engine;
+class Element;
+class MVisual;
+class MProject;
+class BaseContact;
+class Node;
+class BaseConnector;
+
+// The circuit as a rest and re-spread sees it: every terminal of the
+// project's components and every connector between them, by index, in
+// compact arrays. Objects a run reaches lie scattered over the heap and a
+// flood over them misses the cache at almost every step; the same flood over
+// these arrays stays in cache, and its result is written back to the objects
+// in one pass in address order.
+//
+// Built at the first pass of a run that needs it and kept while nothing is
+// joined to or taken from a terminal (see BaseConnector::topologyStamp) and
+// the project's list is unchanged. The enabled state of every connector is
+// followed as it changes (BaseConnector::setEnabled). A circuit with a
+// connector to a terminal outside the project's components, or objects of
+// another project, is not built: the engine then walks the objects as before.
+class SpreadGraph {
+public:
+    // Engine flags that a terminal taking a value raises (see Node::acceptValue).
+    enum Flag : std::uint8_t {
+        RaisesLatch = 1,
+        RaisesLoads = 2,
+        RaisesSupply = 4,
+        RaisesGen = 8,
+    };
+    static std::uint8_t flagOf(const Node& node);
+
+    // Drops the graph; the next rest builds it again.
+    void invalidate();
+    // Whether the graph describes the project's list as it is now, building
+    // it if needed. False: the circuit is not one this graph can serve.
+    bool ready(const MProject& project);
+
+    // The opening (closing false) or closing pass over every contact of the
+    // list, in list order, as BaseContact::applyContactState would run it;
+    // only a contact's on state is read from its object, and only the poles
+    // that change are touched.
+    void applyContactStates(Engine& engine, bool closing);
+
+    // A connector's isEnabled changed.
+    void enabledChanged(const BaseConnector& connector);
+
+    // The rest and the re-spread of one tick, with the same result as
+    // clearing every object's values and flooding every terminal of the
+    // sources given, in order, depth first. Raises the engine's flags as the
+    // terminals taking values would. A short circuit writes the state reached
+    // so far back and stops the run through the engine, as the flood over the
+    // objects would at the same step.
+    void restAndSpread(Engine& engine, const std::vector<Element*>& sources);
+
+private:
+    bool build(const MProject& project);
+    void flood(Engine& engine, std::int32_t start);
+    void writeBack() const;
+    // Hands the raised flags to the engine and clears them.
+    void raiseFlags(Engine& engine);
+    std::int32_t nodeIndex(const Node* node) const;
+
+    bool m_built = false;
+    bool m_usable = false;
+    std::uint64_t m_stamp = 0;
+    const void* m_listData = nullptr;
+    std::size_t m_listSize = 0;
+
+    // Terminals, in address order.
+    std::vector<Node*> m_nodes;
+    std::vector<VALUE> m_nodeValue;
+    std::vector<NATURE> m_nodeNature;
+    std::vector<std::uint8_t> m_nodeFlag;
+    // The terminals the rest does not clear here (a supply's feed, those of
+    // a component that clears itself): their values are read at every rest.
+    std::vector<std::int32_t> m_keptNodes;
+    // Each terminal's connectors, in the order of its list.
+    std::vector<std::int32_t> m_adjacencyBegin;
+    std::vector<std::int32_t> m_adjacency;
+    std::unordered_map<const Node*, std::int32_t> m_nodeIndex;
+
+    // Connectors, in address order.
+    std::vector<BaseConnector*> m_connectors;
+    std::vector<VALUE> m_connectorValue;
+    std::vector<std::uint8_t> m_connectorEnabled;
+    std::vector<std::uint8_t> m_connectorDiode;
+    std::vector<std::int32_t> m_end1;
+    std::vector<std::int32_t> m_end2;
+    // The connectors the rest does not clear here, read like kept terminals.
+    std::vector<std::int32_t> m_keptConnectors;
+
+    // Components whose rest is not known to be plain (Element::plainRest):
+    // called, in list order.
+    std::vector<Element*> m_clearedByThemselves;
+    // The flags the rest raises by clearing the terminals of the others.
+    std::uint8_t m_restFlags = 0;
+    std::uint8_t m_raised = 0;
+
+    // The contacts of the list, in list order, and their poles (connector
+    // indices, in pole order). A contact with a pass of its own (a
+    // selector) has none listed: it is called.
+    struct Contact {
+        BaseContact* object;
+        bool ownPass;
+        std::int32_t polesBegin;
+        std::int32_t polesEnd;
+    };
+    std::vector<Contact> m_contacts;
+    std::vector<std::int32_t> m_contactPoles;
+    std::vector<ELEMENT_TYPE> m_contactPoleType;
+
+    struct Frame {
+        std::int32_t node;
+        std::int32_t via;
+        std::int32_t next;
+    };
+    std::vector<Frame> m_frames;
+};

@@ -2,6 +2,9 @@
 
 #include "app/MSettingCell.h"
 #include "app/SettingActivity.h"
+#include "editor/widgets/ViewController.h"
+#include "files/IO.h"
+#include "model/MProject.h"
 #include "platform/UserDefaults.h"
 #include "platform/widgets/Switch.h"
 #include "render/MColors.h"
@@ -10,6 +13,7 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -224,6 +228,45 @@ TEST_F(Settings, ANewSettingsScreenShowsWhatWasLastStored)
     EXPECT_NE(&second, &first);
     EXPECT_FALSE(second.labelIsAlignment->swtch->isChecked());
     EXPECT_EQ(colorRow(second, "keyColorPEDark")->color(), platform::RGBA::fromRgb255(1, 2, 3));
+}
+
+} // namespace
+
+namespace {
+
+// What the settings screen stores reaches the editor only when it next opens
+// a circuit: the project reads the switches and the renderer the colours as
+// they are created.
+TEST_F(Settings, AChangeShowsInTheEditorTheNextTimeItOpensACircuit)
+{
+    app.write("lamp.txt", IO::encode("13@0@10@2.0@0.0@0.0@0.0@2.0@0.0@0@0@1\n"));
+    SettingActivity& s = open();
+    click(s.labelIsAlignment, QPoint(5, 5));
+    click(colorRow(s, "keyColorL1Dark"), QPoint(5, 5));
+    s.colorPicker()->setCurrentColor(QColor(1, 2, 3));
+    s.colorPicker()->accept();
+    click(colorRow(s, "keyColorPlusLight"), QPoint(5, 5));
+    s.colorPicker()->setCurrentColor(QColor(4, 5, 6));
+    s.colorPicker()->accept();
+    EXPECT_NE(MColors::colorL1Dark, platform::RGBA::fromRgb255(1, 2, 3)) << "not before an editor opens";
+    ScreenScene::returnHome(&s);
+    ASSERT_TRUE(eventually([&] { return app.home() != nullptr; }));
+
+    for (const bool fromTheList : {false, true}) {
+        SCOPED_TRACE(fromTheList ? "a stored circuit" : "a new circuit");
+        if (fromTheList)
+            tapRow(*app.home(), 0);
+        else
+            QTest::mouseClick(app.home()->btnNew, Qt::LeftButton);
+        ViewController* editor = app.current<ViewController>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->mProject->isAlignmentVisible);
+        EXPECT_TRUE(editor->mProject->isTerminalsVisible);
+        EXPECT_EQ(MColors::colorL1Dark, platform::RGBA::fromRgb255(1, 2, 3));
+        EXPECT_EQ(MColors::colorPlusLight, platform::RGBA::fromRgb255(4, 5, 6));
+        editor->goHome();
+        ASSERT_TRUE(eventually([&] { return app.home() != nullptr; }));
+    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "editor/EditorFixture.h"
 
 #include "model/Connector.h"
-#include "model/Node.h"
 
 namespace {
 
@@ -14,26 +13,10 @@ struct Session : EditorWindow {
     // Where the parts go, in view points at the opening zoom.
     std::shared_ptr<Element> place(const char* longPressName, QPoint target)
     {
-        const Palette::Row* row = nullptr;
-        for (const Palette::Row& r : Palette::rows())
-            if (QLatin1String(r.longPressName) == QLatin1String(longPressName))
-                row = &r;
-        EXPECT_NE(row, nullptr) << longPressName;
-        auto part = std::dynamic_pointer_cast<Element>(add(row->tile));
-        EXPECT_NE(part, nullptr) << longPressName;
-        const QPoint from = touchPoint(*part);
-        const QPoint at = m().matrix.map(part->location()).toPoint();
-        drag(from, from + target - at);
-        return part;
+        return ::place(vc(), longPressName, target);
     }
 
-    // A tap on the middle of a terminal.
-    void tapTerminal(Element& part, int terminal)
-    {
-        Node& node = *part.node(std::size_t(terminal - 1));
-        node.updateBoundsOrigin();
-        touch(m().matrix.map(node.bounds.center()).toPoint());
-    }
+    void tapTerminal(Element& part, int terminal) { ::tapTerminal(vc(), part, terminal); }
 
     // Wires lie over the parts they were drawn to; a part brought to the
     // front shows its terminals over them again.

@@ -12,6 +12,7 @@
 #include "files/IO.h"
 #include "files/IOStore.h"
 #include "model/Element.h"
+#include "model/Node.h"
 #include "model/MProject.h"
 #include "render/MColors.h"
 #include "render/widgets/MSurfaceView.h"
@@ -43,6 +44,76 @@ public:
     }
     FakeFileDialogs dialogs;
 };
+
+// Hands on an editor screen, wherever it is shown.
+
+// A view point on the object where nothing else lies over it.
+inline QPoint touchPoint(const ViewController& screen, MVisual& object)
+{
+    Manager& m = *screen.mProject->manager;
+    object.updateBoundsOrigin();
+    const QRectF area = object.bounds;
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            const QPointF world = i == 0 && j == 0
+                ? area.center()
+                : QPointF(area.left() + area.width() * i / 9, area.top() + area.height() * j / 9);
+            const QPointF view = m.matrix.map(world);
+            if (m.findVisualAt(view.x(), view.y()).get() == &object)
+                return view.toPoint();
+        }
+    ADD_FAILURE() << "nowhere to touch";
+    return {};
+}
+
+// A finger touches the canvas at the point and lifts.
+inline void touch(const ViewController& screen, const QPoint& at)
+{
+    QTest::mouseClick(screen.mSurfaceView, Qt::LeftButton, {}, at);
+}
+
+// A finger drags from one point of the canvas to another.
+inline void drag(const ViewController& screen, const QPoint& from, const QPoint& to)
+{
+    QWidget* canvas = screen.mSurfaceView;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(canvas, from + (to - from) * i / steps);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+}
+
+// The component of the palette tile of that long-press name, added by a tap
+// and dragged to the view point target.
+inline std::shared_ptr<Element> place(ViewController& screen, const char* longPressName, QPoint target)
+{
+    const Palette::Row* row = nullptr;
+    for (const Palette::Row& r : Palette::rows())
+        if (QLatin1String(r.longPressName) == QLatin1String(longPressName))
+            row = &r;
+    EXPECT_NE(row, nullptr) << longPressName;
+    if (!row)
+        return nullptr;
+    ElementView* tile = screen.elementBar->tile(QString::fromLatin1(row->tile));
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    const auto& visuals = screen.mProject->mVisuals;
+    auto part = visuals.empty() ? nullptr : std::dynamic_pointer_cast<Element>(visuals.back());
+    EXPECT_NE(part, nullptr) << longPressName;
+    if (!part)
+        return nullptr;
+    const QPoint from = touchPoint(screen, *part);
+    const QPoint at = screen.mProject->manager->matrix.map(part->location()).toPoint();
+    drag(screen, from, from + target - at);
+    return part;
+}
+
+// A tap on the middle of a terminal.
+inline void tapTerminal(const ViewController& screen, Element& part, int terminal)
+{
+    Node& node = *part.node(std::size_t(terminal - 1));
+    node.updateBoundsOrigin();
+    touch(screen, screen.mProject->manager->matrix.map(node.bounds.center()).toPoint());
+}
 
 // An editor screen in its own window, over temporary settings and documents,
 // touched the way a mouse or finger touches it.
@@ -96,37 +167,10 @@ struct EditorWindow {
         return project().mVisuals.empty() ? nullptr : project().mVisuals.back();
     }
 
-    // A view point on the object where nothing else lies over it.
-    QPoint touchPoint(MVisual& object) const
-    {
-        object.updateBoundsOrigin();
-        const QRectF area = object.bounds;
-        for (int i = 0; i <= 8; ++i)
-            for (int j = 0; j <= 8; ++j) {
-                const QPointF world = i == 0 && j == 0
-                    ? area.center()
-                    : QPointF(area.left() + area.width() * i / 9, area.top() + area.height() * j / 9);
-                const QPointF view = m().matrix.map(world);
-                if (m().findVisualAt(view.x(), view.y()).get() == &object)
-                    return view.toPoint();
-            }
-        ADD_FAILURE() << "nowhere to touch";
-        return {};
-    }
-
-    // A finger touches the canvas at the point and lifts.
-    void touch(const QPoint& at) const { QTest::mouseClick(&canvas(), Qt::LeftButton, {}, at); }
+    QPoint touchPoint(MVisual& object) const { return ::touchPoint(*screen, object); }
+    void touch(const QPoint& at) const { ::touch(*screen, at); }
     void touch(MVisual& object) const { touch(touchPoint(object)); }
-
-    // A finger drags from one point of the canvas to another.
-    void drag(const QPoint& from, const QPoint& to) const
-    {
-        QTest::mousePress(&canvas(), Qt::LeftButton, {}, from);
-        constexpr int steps = 12;
-        for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(&canvas(), from + (to - from) * i / steps);
-        QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, to);
-    }
+    void drag(const QPoint& from, const QPoint& to) const { ::drag(*screen, from, to); }
 
     // The stored text of a file of the document folder.
     QByteArray stored(const QString& name) const
@@ -135,10 +179,12 @@ struct EditorWindow {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Where the pictures of these tests go, for people to look at.
+    // Where the pictures of these tests go, for people to look at:
+    // $RELAYSIM_SCREENSHOTS when it is set, else <build>/screens.
     static QString picturePath(const QString& name)
     {
-        const QString dir = QStringLiteral(RELAYSIM_BUILD_DIR "/screens");
+        const QString chosen = qEnvironmentVariable("RELAYSIM_SCREENSHOTS");
+        const QString dir = chosen.isEmpty() ? QStringLiteral(RELAYSIM_BUILD_DIR "/screens") : chosen;
         QDir().mkpath(dir);
         return dir + QLatin1Char('/') + name;
     }

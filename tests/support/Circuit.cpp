@@ -144,6 +144,13 @@ void Circuit::release()
 
 QPointF Circuit::touchPoint(const QString& name) const
 {
+    if (const auto point = findTouchPoint(name))
+        return *point;
+    fail(QStringLiteral("nowhere to touch ") + name);
+}
+
+std::optional<QPointF> Circuit::findTouchPoint(const QString& name) const
+{
     Element& e = (*this)[name];
     Manager& m = *project->manager;
     e.updateBoundsOrigin();
@@ -159,7 +166,7 @@ QPointF Circuit::touchPoint(const QString& name) const
         if (m.findVisualAt(view.x(), view.y()).get() == &e)
             return view;
     }
-    fail(QStringLiteral("nowhere to touch ") + name);
+    return std::nullopt;
 }
 
 void Circuit::remove(const QString& name)

@@ -2,10 +2,12 @@
 
 #include "support/CircuitFixture.h"
 
+#include <QPointF>
 #include <QString>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 // A circuit built from a compact description and run tick by tick against a
@@ -75,6 +77,8 @@ public:
     void release();
     // A view point on the component where no other object lies over it.
     QPointF touchPoint(const QString& name) const;
+    // The same, or nothing when other objects cover every point tried.
+    std::optional<QPointF> findTouchPoint(const QString& name) const;
     // Deletes a component as the editor's delete command does: out of the
     // project's list, then removed. The fixture lets go of it too, so nothing
     // but what the circuit itself still holds keeps it alive.

@@ -492,7 +492,9 @@ std::optional<Failure> run(const Script& script)
             }
             break;
         case Kind_::Press:
-            if (c.isSimulating() && target) {
+            // Random places can bury a button under other parts; a finger
+            // cannot press it then, and neither does the script.
+            if (c.isSimulating() && target && c.findTouchPoint(name(a.component))) {
                 ref.press(name(a.component));
                 c.press(name(a.component));
             }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -83,6 +84,24 @@ struct AttributedText::Layout {
     mutable std::optional<QPainterPath> outline;
     // The shaped glyphs of a filled text, made on its first drawing.
     mutable std::optional<std::vector<QGlyphRun>> runs;
+
+    const QPainterPath& glyphOutline() const
+    {
+        if (!outline) {
+            // Glyph outlines from addText already point down the y axis.
+            QPainterPath glyphs;
+            glyphs.setFillRule(Qt::WindingFill);
+            glyphs.addText(QPointF(0, 0), font, text);
+            outline = std::move(glyphs);
+        }
+        return *outline;
+    }
+    const std::vector<QGlyphRun>& glyphRuns() const
+    {
+        if (!runs)
+            runs = shapedRuns(text, font);
+        return *runs;
+    }
 };
 
 const AttributedText::Layout& AttributedText::layout() const
@@ -117,6 +136,18 @@ QFont AttributedText::font() const
     return f;
 }
 
+double AttributedText::penWidth(const Layout& l) const
+{
+    // In the scaled font units: |w| % of pixelSize in world units.
+    return std::abs(strokeWidth) / 100 * pixelSize / l.scale;
+}
+
+QPointF AttributedText::origin(const Layout& l, const QRectF& rect) const
+{
+    const double width = l.width * l.scale;
+    return {centred ? rect.left() + (rect.width() - width) / 2 : rect.left(), rect.top() + l.ascent * l.scale};
+}
+
 QSizeF AttributedText::size() const
 {
     if (text.isEmpty() || !usableSize(pixelSize))
@@ -131,14 +162,11 @@ void AttributedText::draw(QPainter& p, const QRectF& rect) const
         return;
     const Layout& l = layout();
     const double s = l.scale;
-    const double width = l.width * s;
-    const double left = centred ? rect.left() + (rect.width() - width) / 2 : rect.left();
-    const double baseline = rect.top() + l.ascent * s;
 
     p.save();
     // Lay out in the font's own units and scale the remaining fraction of
     // the size, so fractional sizes render at exactly pixelSize.
-    p.translate(left, baseline);
+    p.translate(origin(l, rect));
     p.scale(s, s);
     const QColor colour = color.toQColor();
     if (strokeWidth == 0) {
@@ -150,29 +178,47 @@ void AttributedText::draw(QPainter& p, const QRectF& rect) const
             p.setPen(colour);
             p.drawText(QPointF(0, 0), text);
         } else {
-            if (!l.runs)
-                l.runs = shapedRuns(text, l.font);
             p.setPen(colour);
-            for (const QGlyphRun& run : *l.runs)
+            for (const QGlyphRun& run : l.glyphRuns())
                 p.drawGlyphRun(QPointF(0, 0), run);
         }
     } else {
-        if (!l.outline) {
-            // Glyph outlines from addText already point down the y axis.
-            QPainterPath glyphs;
-            glyphs.setFillRule(Qt::WindingFill);
-            glyphs.addText(QPointF(0, 0), l.font, text);
-            l.outline = glyphs;
-        }
-        const QPainterPath& outline = *l.outline;
+        const QPainterPath& outline = l.glyphOutline();
         if (strokeWidth < 0)
             fillInStrips(p, outline, colour);
-        // In the scaled font units: |w| % of pixelSize in world units.
-        const QPen pen(colour, std::abs(strokeWidth) / 100 * pixelSize / s, Qt::SolidLine, Qt::FlatCap,
-                       Qt::MiterJoin);
-        strokeInStrips(p, outline, pen);
+        strokeInStrips(p, outline, QPen(colour, penWidth(l), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     }
     p.restore();
+}
+
+QRectF AttributedText::inkRect(const QRectF& rect) const
+{
+    if (text.isEmpty() || !usableSize(pixelSize))
+        return {};
+    const Layout& l = layout();
+    QRectF ink;
+    if (strokeWidth != 0) {
+        // A mitred corner reaches at most the pen's miter limit (2) times
+        // half its width beyond the outline.
+        const double reach = penWidth(l);
+        ink = l.glyphOutline().controlPointRect().adjusted(-reach, -reach, reach, reach);
+    } else {
+        if (!shapesAsOneLine(text))
+            return {};
+        // Each glyph's own box: a run's box is the line's, which stacked
+        // marks reach far beyond.
+        for (const QGlyphRun& run : l.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+        }
+    }
+    if (ink.isNull())
+        return {};
+    const QPointF at = origin(l, rect);
+    return QRectF(at + ink.topLeft() * l.scale, ink.size() * l.scale);
 }
 
 } // namespace platform

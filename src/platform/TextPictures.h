@@ -15,8 +15,10 @@ class QPainter;
 
 namespace platform {
 
-// Finished pictures of texts at the painter's current scale and turn, kept
-// between frames within a memory budget.
+// Finished pictures of stroked texts (tags, numbers, labels) at the
+// painter's current scale and turn, kept between frames within a memory
+// budget. Filled texts are drawn directly: Qt already copies their glyphs
+// from its own glyph cache.
 //
 // Why: a stroked tag is outlined, stroked and rasterised again on every
 // frame, which costs far more than copying its pixels; long tags and comments

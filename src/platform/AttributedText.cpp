@@ -65,6 +65,16 @@ std::vector<QGlyphRun> shapedRuns(const QString& text, const QFont& font)
     return runs;
 }
 
+// Whether drawGlyphRun places the glyphs where drawText does. Under a
+// painter that only moves, drawText cuts the text's origin to 1/64 pixel
+// on its own, toward zero, and adds the glyphs' offsets; drawGlyphRun cuts
+// each glyph's device position. Left of or above the device the two cuts
+// differ by a 1/64, which moves a glyph to its next sub-pixel picture.
+bool placedAlike(const QTransform& device)
+{
+    return device.type() > QTransform::TxTranslate || (device.dx() >= 0 && device.dy() >= 0);
+}
+
 } // namespace
 
 struct AttributedText::Layout {
@@ -84,6 +94,12 @@ struct AttributedText::Layout {
     mutable std::optional<QPainterPath> outline;
     // The shaped glyphs of a filled text, made on its first drawing.
     mutable std::optional<std::vector<QGlyphRun>> runs;
+    // The boxes inkRect unites, in the font's own units from the origin:
+    // of the outline, and of each shaped glyph (null when the text is not
+    // shaped as one line). Every kept text asks for its ink on every frame,
+    // and a long text has hundreds of glyphs.
+    mutable std::optional<QRectF> outlineBox;
+    mutable std::optional<QRectF> glyphBox;
 
     const QPainterPath& glyphOutline() const
     {
@@ -101,6 +117,30 @@ struct AttributedText::Layout {
         if (!runs)
             runs = shapedRuns(text, font);
         return *runs;
+    }
+    const QRectF& outlineInk() const
+    {
+        if (!outlineBox)
+            outlineBox = glyphOutline().controlPointRect();
+        return *outlineBox;
+    }
+    const QRectF& glyphInk() const
+    {
+        if (!glyphBox) {
+            // Each glyph's own box: a run's box is the line's, which stacked
+            // marks reach far beyond.
+            QRectF ink;
+            if (shapesAsOneLine(text))
+                for (const QGlyphRun& run : glyphRuns()) {
+                    const QRawFont raw = run.rawFont();
+                    const QList<quint32> glyphs = run.glyphIndexes();
+                    const QList<QPointF> positions = run.positions();
+                    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                        ink |= raw.boundingRect(glyphs[i]).translated(positions[i]);
+                }
+            glyphBox = ink;
+        }
+        return *glyphBox;
     }
 };
 
@@ -131,6 +171,12 @@ QFont AttributedText::font() const
     // Texts live in world units and are drawn at every zoom: hinting for the
     // font's own pixel grid would make widths depend on the size step.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Grey antialiasing on every device: a widget would otherwise take the
+    // desktop's coloured sub-pixel glyphs while an image takes grey ones,
+    // and texts copied from kept pictures (platform/TextPictures.h) must
+    // look as drawn on the canvas. Sub-pixel colours suit upright text at
+    // one scale only, not texts turned and zoomed.
+    f.setStyleStrategy(QFont::NoSubpixelAntialias);
     const double rounded = usableSize(pixelSize) ? std::round(pixelSize) : 1;
     f.setPixelSize(int(std::clamp(rounded, 1.0, 100000.0)));
     return f;
@@ -173,7 +219,8 @@ void AttributedText::draw(QPainter& p, const QRectF& rect) const
         // Glyphs alone would lose the text in vector output (a PDF keeps it
         // searchable): shaped glyphs are reused on raster devices only.
         const QPaintEngine* engine = p.paintEngine();
-        if (!fastPainting() || !engine || engine->type() != QPaintEngine::Raster || !shapesAsOneLine(text)) {
+        if (!fastPainting() || !engine || engine->type() != QPaintEngine::Raster || !shapesAsOneLine(text)
+            || !placedAlike(p.deviceTransform())) {
             p.setFont(l.font);
             p.setPen(colour);
             p.drawText(QPointF(0, 0), text);
@@ -201,19 +248,9 @@ QRectF AttributedText::inkRect(const QRectF& rect) const
         // A mitred corner reaches at most the pen's miter limit (2) times
         // half its width beyond the outline.
         const double reach = penWidth(l);
-        ink = l.glyphOutline().controlPointRect().adjusted(-reach, -reach, reach, reach);
+        ink = l.outlineInk().adjusted(-reach, -reach, reach, reach);
     } else {
-        if (!shapesAsOneLine(text))
-            return {};
-        // Each glyph's own box: a run's box is the line's, which stacked
-        // marks reach far beyond.
-        for (const QGlyphRun& run : l.glyphRuns()) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
-        }
+        ink = l.glyphInk();
     }
     if (ink.isNull())
         return {};

@@ -7,6 +7,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -14,8 +16,9 @@ namespace platform {
 
 namespace {
 
-// Sub-pixel positions closer than this share a picture: a shift of 1/4096
-// pixel cannot change a pixel's coverage by a level.
+// Stroked texts at sub-pixel positions closer than this share a picture: a
+// shift of 1/4096 pixel cannot change the coverage of an outline's pixel by
+// a level.
 constexpr double positionSteps = 4096;
 
 // Device pixels kept beyond each side of the device, as a share of its
@@ -51,7 +54,7 @@ std::size_t TextPictures::KeyHash::operator()(const Key& k) const noexcept
     for (const double v : {k.pixelSize, k.color.r, k.color.g, k.color.b, k.color.a, k.strokeWidth, k.m11, k.m12,
                            k.m21, k.m22})
         seed = mix(seed, h(v));
-    seed = mix(seed, std::size_t(k.bold));
+    seed = mix(seed, std::size_t(k.bold) | std::size_t(k.pinnedX) << 1 | std::size_t(k.pinnedY) << 2);
     seed = mix(seed, std::size_t(k.fractionX));
     return mix(seed, std::size_t(k.fractionY));
 }
@@ -99,9 +102,7 @@ bool TextPictures::makeRoom(std::size_t more)
 
 void TextPictures::draw(QPainter& p, const AttributedText& text, const QRectF& rect)
 {
-    // Filled texts are drawn from Qt's own cache of glyph pictures already;
-    // copying them again would save little.
-    if (scaleChanged_ || text.strokeWidth == 0 || !keepable(p)) {
+    if (scaleChanged_ || !keepable(p)) {
         text.draw(p, rect);
         return;
     }
@@ -113,10 +114,23 @@ void TextPictures::draw(QPainter& p, const AttributedText& text, const QRectF& r
         text.draw(p, rect);
         return;
     }
+    // Qt places each filled glyph on a 1/64 pixel grid of the device,
+    // cutting its position toward zero, and copies the glyph's pixels for
+    // that place: a shift smaller than the grid can move a glyph to its
+    // next sub-pixel picture, and across the device's left or top edge the
+    // cut goes the other way. So a filled text's picture is found by its
+    // exact sub-pixel position, and one that reaches left of (or above) the
+    // device keeps the device's coordinates on that axis: its picture
+    // starts at the device's edge, and serves that place only.
+    const bool filled = text.strokeWidth == 0;
+    const QRectF reach = device.mapRect(ink | rect);
+    const bool pinnedX = filled && reach.left() < 0;
+    const bool pinnedY = filled && reach.top() < 0;
+
     // The picture sits on whole pixels from the whole pixel of the ink's
     // corner; the text keeps its sub-pixel position inside it.
-    const double wholeX = std::floor(at.x());
-    const double wholeY = std::floor(at.y());
+    const double wholeX = pinnedX ? 0 : std::floor(at.x());
+    const double wholeY = pinnedY ? 0 : std::floor(at.y());
 
     // The device pixels the text can paint on: antialiasing reaches a pixel
     // beyond the ink. A picture holds all of them, so that every copy of a
@@ -133,6 +147,11 @@ void TextPictures::draw(QPainter& p, const AttributedText& text, const QRectF& r
     if (!(painted.width() * painted.height() * 4 <= largest))
         painted &= QRectF(-width * keptBeyond, -height * keptBeyond, width * (1 + 2 * keptBeyond),
                           height * (1 + 2 * keptBeyond));
+    // Pixels beyond the device's left or top edge are never shown.
+    if (pinnedX)
+        painted.setLeft(std::max(painted.left(), 0.0));
+    if (pinnedY)
+        painted.setTop(std::max(painted.top(), 0.0));
     if (!std::isfinite(painted.left() + painted.right() + painted.top() + painted.bottom())) {
         text.draw(p, rect);
         return;
@@ -150,8 +169,10 @@ void TextPictures::draw(QPainter& p, const AttributedText& text, const QRectF& r
             device.m12(),
             device.m21(),
             device.m22(),
-            std::llround((at.x() - wholeX) * positionSteps),
-            std::llround((at.y() - wholeY) * positionSteps)};
+            filled ? std::bit_cast<std::int64_t>(at.x() - wholeX) : std::llround((at.x() - wholeX) * positionSteps),
+            filled ? std::bit_cast<std::int64_t>(at.y() - wholeY) : std::llround((at.y() - wholeY) * positionSteps),
+            pinnedX,
+            pinnedY};
     auto found = entries_.find(key);
     if (found != entries_.end() && !QRect(found->second.offset, found->second.picture.size()).contains(needed)) {
         drop(found);

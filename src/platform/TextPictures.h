@@ -15,27 +15,29 @@ class QPainter;
 
 namespace platform {
 
-// Finished pictures of stroked texts (tags, numbers, labels) at the
+// Finished pictures of texts (tags, numbers, labels, comments) at the
 // painter's current scale and turn, kept between frames within a memory
-// budget. Filled texts are drawn directly: Qt already copies their glyphs
-// from its own glyph cache.
+// budget.
 //
 // Why: a stroked tag is outlined, stroked and rasterised again on every
-// frame, which costs far more than copying its pixels; long tags and comments
-// on every component of a large circuit took whole frames. A picture is made
-// with the text at the same sub-pixel position on the device as it is drawn,
-// and copied to whole device pixels, so the glyphs cover the same pixels as
-// drawn directly; only the rounding of blending the text over a transparent
-// picture and then over the frame differs, by a level or two in the edge
-// pixels of the glyphs.
+// frame, and a filled comment of letters with stacked marks is hundreds of
+// glyphs copied one by one; both cost far more than copying the text's
+// pixels once. Long tags and comments on every component of a large circuit
+// took whole frames. A picture is made with the text at the same sub-pixel
+// position on the device as it is drawn, and copied to whole device pixels,
+// so the glyphs cover the same pixels as drawn directly; only the rounding
+// of blending the text over a transparent picture and then over the frame
+// differs, by a level or two in the edge pixels of the glyphs.
 //
 // A picture is found by what it shows: the text, size, weight, colour and
 // stroke, the scale and turn of the painter on the device, and the text's
-// sub-pixel position there. Panning by whole pixels keeps every picture;
-// other changes make new ones, and the least recently drawn are dropped
-// beyond the budget. A frame that changes the scale draws directly (making
-// pictures costs more than drawing once, and a pinch changes the scale on
-// every frame); the next frame at that scale makes them.
+// sub-pixel position there (exactly for filled texts, whose glyphs Qt
+// places on a 1/64 pixel grid; see draw()). Panning by whole pixels keeps
+// every picture; other changes make new ones, and the least recently drawn
+// are dropped beyond the budget. A frame that changes the scale draws
+// directly (making pictures costs more than drawing once, and a pinch
+// changes the scale on every frame); the next frame at that scale makes
+// them.
 class TextPictures {
 public:
     explicit TextPictures(std::size_t budgetBytes = std::size_t(48) << 20);
@@ -65,7 +67,11 @@ private:
         RGBA color;
         double strokeWidth = 0;
         double m11 = 1, m12 = 0, m21 = 0, m22 = 1; // the scale and turn on the device
-        std::int64_t fractionX = 0, fractionY = 0; // sub-pixel position, in 1/4096 pixels
+        // Sub-pixel position: of a stroked text in 1/4096 pixels, of a
+        // filled one exactly (the bits of the double). A pinned axis keeps
+        // the device's coordinates: the position is the whole one.
+        std::int64_t fractionX = 0, fractionY = 0;
+        bool pinnedX = false, pinnedY = false;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -25,6 +26,19 @@ AttributedText tag(const QString& text, RGBA color)
     t.bold = true;
     t.color = color;
     t.strokeWidth = -5;
+    return t;
+}
+
+// A comment as the editor draws one: bold and filled; here the longest kind,
+// letters carrying stacked accents, hundreds of glyphs.
+AttributedText comment(RGBA color)
+{
+    AttributedText t;
+    for (int i = 0; i < 40; ++i)
+        t.text += QStringLiteral("W\u0301\u0301\u0301\u0301") + QChar(u'a' + i % 26);
+    t.pixelSize = 28;
+    t.bold = true;
+    t.color = color;
     return t;
 }
 
@@ -81,13 +95,16 @@ QImage drawn(const AttributedText& text, const View& v, RGBA background, TextPic
 
 TEST(TextPicturesTest, CopiesMatchThePlainDrawingAtEveryScaleAndTurn)
 {
-    const View views[] = {{0.1, {3.3, 7.71}, false},  {0.45, {10.5, 2.25}, true}, {1, {0, 0}, false},
-                          {1, {-5.6, 0.125}, true},   {1.9, {-20.2, 3.9}, false}, {2.6, {-40.7, -60.3}, true},
-                          {3.5, {-80.05, -90.5}, false}};
-    for (const auto& [background, color] : {std::pair{dark, green}, std::pair{light, black}}) {
-        const AttributedText text = tag(QStringLiteral("K12 WMW 8"), color);
+    // Some views put the text across the image's left or top edge.
+    const View views[] = {{0.1, {3.3, 7.71}, false},    {0.17, {-4.6, -2.3}, true},   {0.45, {10.5, 2.25}, true},
+                          {0.43, {-20.3, -9.8}, false}, {0.43, {30.1, -5.4}, true},  {1, {0, 0}, false},
+                          {1, {-5.6, 0.125}, true},     {1, {-45.4, -31.7}, false},   {1.9, {-20.2, 3.9}, false},
+                          {2.6, {-40.7, -60.3}, true},  {2.6, {-90.2, -120.6}, true}, {3.5, {-80.05, -90.5}, false}};
+    for (const auto& [background, color] : {std::pair{dark, green}, std::pair{light, black}})
+        for (const AttributedText& text : {tag(QStringLiteral("K12 WMW 8"), color), comment(color)})
         for (const View& v : views) {
-            SCOPED_TRACE("zoom " + std::to_string(v.zoom) + (v.turned ? " turned" : ""));
+            SCOPED_TRACE("zoom " + std::to_string(v.zoom) + (v.turned ? " turned " : " ")
+                         + (text.strokeWidth == 0 ? "filled" : "stroked"));
             const QImage plain = drawn(text, v, background, nullptr);
             TextPictures pictures;
             // The first frame at a scale draws directly, the next makes the
@@ -99,7 +116,44 @@ TEST(TextPicturesTest, CopiesMatchThePlainDrawingAtEveryScaleAndTurn)
             EXPECT_EQ(pictures.made(), 1);
             EXPECT_EQ(pictures.reused(), 1);
         }
-    }
+}
+
+// Copies of one filled text whose places differ by two millionths of a
+// pixel, across half a pixel: Qt draws the first glyph of each from another
+// sub-pixel picture, so they cannot share one; copies a whole number of
+// pixels apart share it.
+TEST(TextPicturesTest, FilledCopiesShareAPictureOnlyAtTheSameSubPixelPlace)
+{
+    AttributedText text = comment(green);
+    text.text.truncate(12);
+    text.centred = false;
+    const auto frame = [&text](TextPictures* pictures) {
+        QImage image(360, 240, QImage::Format_ARGB32_Premultiplied);
+        image.fill(dark.toQColor());
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (pictures)
+            pictures->beginFrame(p);
+        else
+            platform::setFastPainting(false);
+        const double e = std::ldexp(1.0, -20);
+        for (const double x : {20.5 - e, 120.5 + e, 220.5 - e}) {
+            const QRectF rect(QPointF(x, 30 + x / 2), text.size());
+            if (pictures)
+                pictures->draw(p, text, rect);
+            else
+                text.draw(p, rect);
+        }
+        platform::setFastPainting(true);
+        return image;
+    };
+    const QImage plain = frame(nullptr);
+    TextPictures pictures;
+    frame(&pictures);
+    EXPECT_TRUE(closeTo(plain, frame(&pictures), 1));
+    EXPECT_TRUE(closeTo(plain, frame(&pictures), 1));
+    EXPECT_EQ(pictures.made(), 2);
+    EXPECT_EQ(pictures.reused(), 4);
 }
 
 TEST(TextPicturesTest, PanningByWholePixelsReusesThePictureAndSubPixelsMakeANewOne)
@@ -159,19 +213,15 @@ TEST(TextPicturesTest, StaysInItsBudgetAndNeverDropsWhatTheFrameDrew)
     EXPECT_LE(pictures.bytes(), 4 * one + one / 2);
 }
 
-TEST(TextPicturesTest, FilledTextsAndPaintersItCannotCopyToAreDrawnDirectly)
+TEST(TextPicturesTest, PaintersItCannotCopyToAreDrawnDirectly)
 {
-    AttributedText filled = tag(QStringLiteral("note"), green);
-    filled.strokeWidth = 0;
     const AttributedText stroked = tag(QStringLiteral("K1"), green);
     TextPictures pictures;
     QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int frame = 0; frame < 2; ++frame) {
-        pictures.beginFrame(p);
-        pictures.draw(p, filled, QRectF(QPointF(5, 5), filled.size()));
-    }
+    pictures.beginFrame(p);
+    pictures.beginFrame(p);
     p.setOpacity(0.5);
     pictures.draw(p, stroked, QRectF(QPointF(5, 30), stroked.size()));
     p.setOpacity(1);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -64,6 +65,16 @@ std::vector<QGlyphRun> shapedRuns(const QString& text, const QFont& font)
     return runs;
 }
 
+// Whether drawGlyphRun places the glyphs where drawText does. Under a
+// painter that only moves, drawText cuts the text's origin to 1/64 pixel
+// on its own, toward zero, and adds the glyphs' offsets; drawGlyphRun cuts
+// each glyph's device position. Left of or above the device the two cuts
+// differ by a 1/64, which moves a glyph to its next sub-pixel picture.
+bool placedAlike(const QTransform& device)
+{
+    return device.type() > QTransform::TxTranslate || (device.dx() >= 0 && device.dy() >= 0);
+}
+
 } // namespace
 
 struct AttributedText::Layout {
@@ -83,6 +94,54 @@ struct AttributedText::Layout {
     mutable std::optional<QPainterPath> outline;
     // The shaped glyphs of a filled text, made on its first drawing.
     mutable std::optional<std::vector<QGlyphRun>> runs;
+    // The boxes inkRect unites, in the font's own units from the origin:
+    // of the outline, and of each shaped glyph (null when the text is not
+    // shaped as one line). Every kept text asks for its ink on every frame,
+    // and a long text has hundreds of glyphs.
+    mutable std::optional<QRectF> outlineBox;
+    mutable std::optional<QRectF> glyphBox;
+
+    const QPainterPath& glyphOutline() const
+    {
+        if (!outline) {
+            // Glyph outlines from addText already point down the y axis.
+            QPainterPath glyphs;
+            glyphs.setFillRule(Qt::WindingFill);
+            glyphs.addText(QPointF(0, 0), font, text);
+            outline = std::move(glyphs);
+        }
+        return *outline;
+    }
+    const std::vector<QGlyphRun>& glyphRuns() const
+    {
+        if (!runs)
+            runs = shapedRuns(text, font);
+        return *runs;
+    }
+    const QRectF& outlineInk() const
+    {
+        if (!outlineBox)
+            outlineBox = glyphOutline().controlPointRect();
+        return *outlineBox;
+    }
+    const QRectF& glyphInk() const
+    {
+        if (!glyphBox) {
+            // Each glyph's own box: a run's box is the line's, which stacked
+            // marks reach far beyond.
+            QRectF ink;
+            if (shapesAsOneLine(text))
+                for (const QGlyphRun& run : glyphRuns()) {
+                    const QRawFont raw = run.rawFont();
+                    const QList<quint32> glyphs = run.glyphIndexes();
+                    const QList<QPointF> positions = run.positions();
+                    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                        ink |= raw.boundingRect(glyphs[i]).translated(positions[i]);
+                }
+            glyphBox = ink;
+        }
+        return *glyphBox;
+    }
 };
 
 const AttributedText::Layout& AttributedText::layout() const
@@ -112,9 +171,27 @@ QFont AttributedText::font() const
     // Texts live in world units and are drawn at every zoom: hinting for the
     // font's own pixel grid would make widths depend on the size step.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Grey antialiasing on every device: a widget would otherwise take the
+    // desktop's coloured sub-pixel glyphs while an image takes grey ones,
+    // and texts copied from kept pictures (platform/TextPictures.h) must
+    // look as drawn on the canvas. Sub-pixel colours suit upright text at
+    // one scale only, not texts turned and zoomed.
+    f.setStyleStrategy(QFont::NoSubpixelAntialias);
     const double rounded = usableSize(pixelSize) ? std::round(pixelSize) : 1;
     f.setPixelSize(int(std::clamp(rounded, 1.0, 100000.0)));
     return f;
+}
+
+double AttributedText::penWidth(const Layout& l) const
+{
+    // In the scaled font units: |w| % of pixelSize in world units.
+    return std::abs(strokeWidth) / 100 * pixelSize / l.scale;
+}
+
+QPointF AttributedText::origin(const Layout& l, const QRectF& rect) const
+{
+    const double width = l.width * l.scale;
+    return {centred ? rect.left() + (rect.width() - width) / 2 : rect.left(), rect.top() + l.ascent * l.scale};
 }
 
 QSizeF AttributedText::size() const
@@ -131,48 +208,54 @@ void AttributedText::draw(QPainter& p, const QRectF& rect) const
         return;
     const Layout& l = layout();
     const double s = l.scale;
-    const double width = l.width * s;
-    const double left = centred ? rect.left() + (rect.width() - width) / 2 : rect.left();
-    const double baseline = rect.top() + l.ascent * s;
 
     p.save();
     // Lay out in the font's own units and scale the remaining fraction of
     // the size, so fractional sizes render at exactly pixelSize.
-    p.translate(left, baseline);
+    p.translate(origin(l, rect));
     p.scale(s, s);
     const QColor colour = color.toQColor();
     if (strokeWidth == 0) {
         // Glyphs alone would lose the text in vector output (a PDF keeps it
         // searchable): shaped glyphs are reused on raster devices only.
         const QPaintEngine* engine = p.paintEngine();
-        if (!fastPainting() || !engine || engine->type() != QPaintEngine::Raster || !shapesAsOneLine(text)) {
+        if (!fastPainting() || !engine || engine->type() != QPaintEngine::Raster || !shapesAsOneLine(text)
+            || !placedAlike(p.deviceTransform())) {
             p.setFont(l.font);
             p.setPen(colour);
             p.drawText(QPointF(0, 0), text);
         } else {
-            if (!l.runs)
-                l.runs = shapedRuns(text, l.font);
             p.setPen(colour);
-            for (const QGlyphRun& run : *l.runs)
+            for (const QGlyphRun& run : l.glyphRuns())
                 p.drawGlyphRun(QPointF(0, 0), run);
         }
     } else {
-        if (!l.outline) {
-            // Glyph outlines from addText already point down the y axis.
-            QPainterPath glyphs;
-            glyphs.setFillRule(Qt::WindingFill);
-            glyphs.addText(QPointF(0, 0), l.font, text);
-            l.outline = glyphs;
-        }
-        const QPainterPath& outline = *l.outline;
+        const QPainterPath& outline = l.glyphOutline();
         if (strokeWidth < 0)
             fillInStrips(p, outline, colour);
-        // In the scaled font units: |w| % of pixelSize in world units.
-        const QPen pen(colour, std::abs(strokeWidth) / 100 * pixelSize / s, Qt::SolidLine, Qt::FlatCap,
-                       Qt::MiterJoin);
-        strokeInStrips(p, outline, pen);
+        strokeInStrips(p, outline, QPen(colour, penWidth(l), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     }
     p.restore();
+}
+
+QRectF AttributedText::inkRect(const QRectF& rect) const
+{
+    if (text.isEmpty() || !usableSize(pixelSize))
+        return {};
+    const Layout& l = layout();
+    QRectF ink;
+    if (strokeWidth != 0) {
+        // A mitred corner reaches at most the pen's miter limit (2) times
+        // half its width beyond the outline.
+        const double reach = penWidth(l);
+        ink = l.outlineInk().adjusted(-reach, -reach, reach, reach);
+    } else {
+        ink = l.glyphInk();
+    }
+    if (ink.isNull())
+        return {};
+    const QPointF at = origin(l, rect);
+    return QRectF(at + ink.topLeft() * l.scale, ink.size() * l.scale);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 
 #include <QFont>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -43,6 +44,11 @@ struct AttributedText {
     // weight (unless fast painting is off, see platform/Strips.h).
     void draw(QPainter& p, const QRectF& rect) const;
 
+    // The rectangle, in the painter's units, that draw(p, rect) can paint on
+    // through fast painting, antialiasing aside; a null one when the text is
+    // drawn some other way (empty, unusable size, or laid out by drawText).
+    QRectF inkRect(const QRectF& rect) const;
+
 private:
     // What measuring and drawing derive from the text, size and weight:
     // the font, its metrics, the shaped glyphs and the glyph outlines. Every
@@ -52,6 +58,9 @@ private:
     struct Layout;
     mutable std::shared_ptr<Layout> layout_;
     const Layout& layout() const;
+    double penWidth(const Layout& l) const;
+    // Where the baseline starts: the font's origin, in the painter's units.
+    QPointF origin(const Layout& l, const QRectF& rect) const;
 };
 
 } // namespace platform

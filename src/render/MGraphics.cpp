@@ -162,7 +162,7 @@ bool textReaches(const MString& s, const QRectF& rect, bool turned, const QRectF
         && box.bottom() >= area.top();
 }
 
-void drawUpright(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
+void drawUpright(QPainter& context, platform::TextPictures& pictures, std::vector<MString*>& queue, RectOf rectOf)
 {
     const QRectF area = deviceArea(context);
     for (const MString* s : queue) {
@@ -170,14 +170,14 @@ void drawUpright(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
             continue;
         const QRectF rect = rectOf(*s);
         if (textReaches(*s, rect, false, area))
-            s->nsString.draw(context, rect);
+            pictures.draw(context, s->nsString, rect);
     }
     queue.clear();
 }
 
 // Turned a quarter turn counter-clockwise about each anchor, so the text
 // reads from bottom to top.
-void drawTurned(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
+void drawTurned(QPainter& context, platform::TextPictures& pictures, std::vector<MString*>& queue, RectOf rectOf)
 {
     const QRectF area = deviceArea(context);
     for (const MString* s : queue) {
@@ -190,7 +190,7 @@ void drawTurned(QPainter& context, std::vector<MString*>& queue, RectOf rectOf)
         context.translate(s->x, s->y);
         context.rotate(270);
         context.translate(-s->x, -s->y);
-        s->nsString.draw(context, rect);
+        pictures.draw(context, s->nsString, rect);
         context.restore();
     }
     queue.clear();
@@ -287,6 +287,7 @@ void MGraphics::drawFrame(QPainter& context)
 
     context.save();
     context.setRenderHint(QPainter::Antialiasing);
+    textPictures.beginFrame(context);
     // By index: the list is not changed while drawing, but a reallocation
     // must never leave the loop on freed storage.
     for (std::size_t i = 0; i < mProject->mVisuals.size(); ++i)
@@ -297,14 +298,14 @@ void MGraphics::drawFrame(QPainter& context)
     const QRectF area = deviceArea(context);
     fillLayer(context, pathNodeGlobal, MColors::colorElement, area);
     strokeLayer(context, pathGlobal, MColors::colorElement, 3 * lineWidth(), area);
-    drawUpright(context, allLabelInside, tagRect);
+    drawUpright(context, textPictures, allLabelInside, tagRect);
     strokeLayer(context, PathRotation, MColors::colorRotation, 9, area);
-    drawUpright(context, allTags0, tagRect);
+    drawUpright(context, textPictures, allTags0, tagRect);
     drawTags90(context);
-    drawUpright(context, allNodeTags, tagRect);
-    drawUpright(context, allComments0, commentRect);
+    drawUpright(context, textPictures, allNodeTags, tagRect);
+    drawUpright(context, textPictures, allComments0, commentRect);
     drawComments90(context);
-    drawUpright(context, allText0, commentRect);
+    drawUpright(context, textPictures, allText0, commentRect);
     drawText90(context);
     // The selection goes over everything, texts included.
     fillLayer(context, pathNodeSelected, MColors::colorSelected, area);
@@ -332,9 +333,9 @@ void MGraphics::drawSimulationOverlays(QPainter& context)
     strokeLayer(context, PathPE, MColors::colorPE, 5 * w, area);
 }
 
-void MGraphics::drawTags90(QPainter& context) { drawTurned(context, allTags90, tagRect); }
-void MGraphics::drawComments90(QPainter& context) { drawTurned(context, allComments90, commentRect); }
-void MGraphics::drawText90(QPainter& context) { drawTurned(context, allText90, commentRect); }
+void MGraphics::drawTags90(QPainter& context) { drawTurned(context, textPictures, allTags90, tagRect); }
+void MGraphics::drawComments90(QPainter& context) { drawTurned(context, textPictures, allComments90, commentRect); }
+void MGraphics::drawText90(QPainter& context) { drawTurned(context, textPictures, allText90, commentRect); }
 
 void MGraphics::drawCaptureFrame(QPainter& context, const QRectF& rect)
 {

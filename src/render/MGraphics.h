@@ -3,6 +3,7 @@
 #include "model/Enums.h"
 #include "model/MString.h"
 #include "platform/Color.h"
+#include "platform/TextPictures.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -94,6 +95,10 @@ public:
     // below the anchor, comments and free texts on it; both are centred on x.
     static QRectF tagRect(const MString& s);
     static QRectF commentRect(const MString& s);
+
+    // The finished pictures of this circuit's texts, reused from frame to
+    // frame at one scale.
+    platform::TextPictures textPictures;
 
 private:
     void clearTextQueues();

@@ -1,11 +1,14 @@
 #include "platform/AttributedText.h"
 
+#include "platform/Strips.h"
+
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using platform::AttributedText;
 using platform::RGBA;
@@ -152,6 +155,37 @@ TEST(AttributedText, DrawPaintsInsideTheRectangle)
                 EXPECT_EQ(qGreen(px) + qBlue(px), 0);
             }
         EXPECT_TRUE(solidRed);
+    }
+}
+
+// Filled texts are drawn from their kept glyphs where fast painting is on,
+// with drawText where it is off: the two must paint the same pixels, also
+// where the text starts left of or above the device.
+TEST(AttributedText, KeptGlyphsDrawAsTheTextWouldAnywhereOnTheDevice)
+{
+    AttributedText t = textOf(QStringLiteral("WAVE\u0301\u0301 fill W\u0301\u0301\u0301 12"), 28);
+    const QTransform views[] = {
+        QTransform::fromTranslate(20.3, 15.7),         QTransform::fromTranslate(-40.45, 10.2),
+        QTransform::fromTranslate(15.6, -12.35),       QTransform::fromTranslate(-70.8, -9.9),
+        QTransform(0.77, 0, 0, 0.77, -30.2, -4.6),     QTransform(0, -1, 1, 0, -8.3, 130.6),
+        QTransform(0, -0.43, 0.43, 0, 12.25, 60.75),
+    };
+    const QRectF rect(10.5, 5.25, t.size().width(), t.size().height());
+    for (const QTransform& view : views) {
+        SCOPED_TRACE(std::to_string(view.m11()) + " " + std::to_string(view.dx()) + "," + std::to_string(view.dy()));
+        QImage images[2];
+        for (const bool fast : {false, true}) {
+            QImage& image = images[fast];
+            image = QImage(240, 90, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            platform::setFastPainting(fast);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setTransform(view);
+            t.draw(painter, rect);
+        }
+        platform::setFastPainting(true);
+        EXPECT_EQ(images[0], images[1]);
     }
 }
 

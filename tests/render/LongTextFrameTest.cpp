@@ -1,5 +1,6 @@
 // Frames drawn the fast way (large paths in strips, filled texts from kept
-// glyphs) against the same frames drawn with plain painter calls: a
+// glyphs, texts copied from kept pictures) against the same frames drawn
+// with plain painter calls: a
 // generated circuit whose components all carry the longest tag, number and
 // comment they store (comments of letters with stacked accents), and a
 // large circuit zoomed out, whose layers crowd the rows of the picture; in
@@ -57,7 +58,8 @@ TEST_P(LongTextFrameTest, KeptTextsDrawTheSamePicture)
     const struct {
         double zoom;
         QPointF origin;
-    } views[] = {{0.1, {-200, -100}}, {0.43, {-120.25, -80.5}}, {1, {-100, 0}}, {1.9, {300.5, 190}}};
+    } views[] = {{0.1, {-200, -100}}, {0.43, {-120.25, -80.5}}, {1, {-100, 0}},
+                 {1.9, {300.5, 190}},  {2.6, {410.3, 220.7}},    {3.5, {150.25, 60.1}}};
     for (const auto& v : views)
         EXPECT_TRUE(drawsAsAfresh(*circuit.project, v.zoom, v.origin, QSize(1000, 700),
                                   name + "-zoom" + std::to_string(v.zoom)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ModelFixtures.h"
+#include "support/PictureDifference.h"
 
 #include "editor/Manager.h"
 #include "model/Element.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -60,55 +62,69 @@ inline QImage drawnFrame(MProject& project, double zoom, QPointF origin, QSize s
     return image;
 }
 
-// How two pictures of one size differ: in how many pixels, and by how much
-// at most in one channel.
-struct PictureDifference {
-    int pixels = 0;
-    int largest = 0;
+// How far a frame drawn the fast way may stray from the plain one. Texts
+// copied from kept pictures were blended over a transparent picture first and
+// then over the frame, not straight over the frame: rounding moves their
+// antialiased edge pixels by a level or two, a few more where a stroke is
+// thinner than a device pixel (drawn as antialiased lines, at the smallest
+// zooms). Measured: at most 2 levels from zoom 1 up, 4 from 0.3, 9 at 0.1,
+// and fewer than 500 pixels for a text of 128 letters. A frame that copies
+// no picture must be identical.
+struct TextTolerance {
+    int largest = 4;         // levels in any channel
+    int largestThin = 10;    // the same below zoom 0.3, where tag strokes are thinner than a pixel
+    int pixelsPerText = 600; // differing pixels for each text copied from a picture
 };
 
-inline PictureDifference pictureDifference(const QImage& a, const QImage& b)
-{
-    PictureDifference d;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < x.height(); ++row) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            if (p[col] == q[col])
-                continue;
-            ++d.pixels;
-            d.largest = std::max({d.largest, std::abs(qRed(p[col]) - qRed(q[col])),
-                                  std::abs(qGreen(p[col]) - qGreen(q[col])), std::abs(qBlue(p[col]) - qBlue(q[col])),
-                                  std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
-        }
-    }
-    return d;
-}
-
 // The frame drawn with plain painter calls (every path whole, every text
-// shaped and stroked afresh), then twice the fast way (the first frame
-// makes what texts keep, the second reuses it): none of the three may
-// differ from another. A difference is
-// reported with its size, and with `name` as a PNG pair in the build folder.
+// shaped and stroked afresh), then the fast way three times: at a changed
+// scale (texts drawn directly), at the same one (pictures of texts made),
+// and once more (pictures reused). Each must match the plain frame within
+// the tolerance; a frame that copies no picture must match it exactly. A
+// difference is reported with its size, and with `name` as a PNG pair in
+// the build folder.
 inline ::testing::AssertionResult drawsAsAfresh(MProject& project, double zoom, QPointF origin, QSize size,
-                                                const std::string& name)
+                                                const std::string& name, TextTolerance tolerance = {})
 {
+    platform::TextPictures& pictures = project.mGraphics->textPictures;
     platform::setFastPainting(false);
     const QImage afresh = drawnFrame(project, zoom, origin, size);
     platform::setFastPainting(true);
+    pictures.clear();
+    // Another scale first, so the next frame is the first at this one.
+    drawnFrame(project, zoom * 1.25, origin, QSize(8, 8));
+    const QImage changed = drawnFrame(project, zoom, origin, size);
+    const auto copied = [&pictures] { return pictures.made() + pictures.reused(); };
+    std::int64_t before = copied();
     const QImage first = drawnFrame(project, zoom, origin, size);
+    const std::int64_t firstCopies = copied() - before;
+    before = copied();
     const QImage reused = drawnFrame(project, zoom, origin, size);
-    for (const QImage* kept : {&first, &reused}) {
-        const PictureDifference d = pictureDifference(afresh, *kept);
-        if (d.pixels == 0)
+    const std::int64_t reusedCopies = copied() - before;
+    const struct {
+        const QImage* kept;
+        std::int64_t copies;
+        const char* what;
+    } frames[] = {{&changed, 0, "scale changed"}, {&first, firstCopies, "first"}, {&reused, reusedCopies, "reused"}};
+    for (const auto& f : frames) {
+        const PictureDifference d = pictureDifference(afresh, *f.kept);
+        const bool within = f.copies == 0
+                                ? d.pixels == 0
+                                : d.largest <= (zoom < 0.3 ? tolerance.largestThin : tolerance.largest)
+                                      && d.pixels <= tolerance.pixelsPerText * f.copies;
+        if (within)
             continue;
         const QString stem = QStringLiteral(RELAYSIM_BUILD_DIR "/") + QString::fromStdString(name);
         afresh.save(stem + QStringLiteral("-afresh.png"));
-        kept->save(stem + QStringLiteral("-kept.png"));
-        return ::testing::AssertionFailure() << name << (kept == &first ? " (first frame)" : " (reused)") << ": "
-                                             << d.pixels << " pixels differ, by up to " << d.largest;
+        f.kept->save(stem + QStringLiteral("-kept.png"));
+        return ::testing::AssertionFailure() << name << " (" << f.what << " frame, " << f.copies
+                                             << " texts copied): " << d.pixels << " pixels differ, by up to "
+                                             << d.largest;
+    }
+    if (std::getenv("RELAYSIM_SHOW_DIFFERENCES")) {
+        const PictureDifference d = pictureDifference(afresh, reused);
+        std::printf("%s: %lld texts copied, %d pixels differ, by up to %d\n", name.c_str(),
+                    static_cast<long long>(reusedCopies), d.pixels, d.largest);
     }
     return ::testing::AssertionSuccess();
 }

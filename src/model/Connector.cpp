@@ -112,25 +112,19 @@ void Connector::dropSegments()
     hitArea = QRectF();
 }
 
-Connector::RouteInputs Connector::routeInputs() const
-{
-    auto end = [](const Node* n) {
-        return n ? RouteInputs::End{n->direction, n->connectorX1, n->connectorY1, n->connectorX2, n->connectorY2}
-                 : RouteInputs::End{};
-    };
-    return {end(node1), end(node2), {A1, A2, A3, A4, A5, A6, A7, B1, B2, B3, B4}};
-}
+Connector::Offsets Connector::offsets() const { return {A1, A2, A3, A4, A5, A6, A7, B1, B2, B3, B4}; }
 
 void Connector::updateRoute()
 {
     if (!mProject || !mProject->connectorManager)
         return;
-    // Routing is a function of these inputs alone, so the same inputs give
-    // the same route: routing again would change nothing.
-    if (routedFrom && *routedFrom == routeInputs())
+    // Routing is a function of the ends and the offsets alone, so unchanged
+    // inputs give the same route: routing again would change nothing.
+    if (!isRouteStale && routedOffsets == offsets())
         return;
     mProject->connectorManager->routeConnector(*this);
-    routedFrom = routeInputs();
+    isRouteStale = false;
+    routedOffsets = offsets();
 }
 
 void Connector::drawInContext(QPainter* context, const QRectF&)

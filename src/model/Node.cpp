@@ -1,6 +1,7 @@
 #include "model/Node.h"
 
 #include "model/BaseConnector.h"
+#include "model/Connector.h"
 #include "model/Element.h"
 #include "model/MProject.h"
 #include "editor/Manager.h"
@@ -60,6 +61,8 @@ void Node::setOffsets(double ax0, double ay0, double ax90, double ay90, double a
 
 void Node::setDirection(DIRECTION d)
 {
+    if (d != direction)
+        routeInputsChanged();
     direction = d;
     switch (d) {
     case DIRECTION::LEFT:
@@ -176,13 +179,28 @@ void Node::remove()
 
 void Node::refreshTexts() { setTagNumber(tagNumber); }
 
+void Node::routeInputsChanged()
+{
+    for (BaseConnector* c : baseConnectorList)
+        if (Connector* wire = as<Connector>(c))
+            wire->endMoved();
+}
+
 void Node::updateBoundsOrigin()
 {
     const QPointF& p = location();
-    connectorX1 = p.x() + offsetX;
-    connectorY1 = p.y() + offsetY;
-    connectorX2 = p.x() + offsetX2 + width / 2;
-    connectorY2 = p.y() + offsetY2 + width / 2;
+    const double x1 = p.x() + offsetX;
+    const double y1 = p.y() + offsetY;
+    const double x2 = p.x() + offsetX2 + width / 2;
+    const double y2 = p.y() + offsetY2 + width / 2;
+    // Placed again on every frame, mostly where it was.
+    if (x1 != connectorX1 || y1 != connectorY1 || x2 != connectorX2 || y2 != connectorY2) {
+        connectorX1 = x1;
+        connectorY1 = y1;
+        connectorX2 = x2;
+        connectorY2 = y2;
+        routeInputsChanged();
+    }
     rect.moveTopLeft(p - QPointF(s, s));
     bounds.moveTopLeft(p - QPointF(marginHitTest, marginHitTest));
 }

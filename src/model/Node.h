@@ -38,6 +38,8 @@ public:
     double offsetX = 0, offsetY = 0;
     double offsetY2 = 0;
     double offsetX2 = 0;
+    // The side and edge points wires are routed from; written only by
+    // setDirection and updateBoundsOrigin, which tell the wires.
     double connectorX1 = 0;
     double connectorX2 = 0;
     double connectorY1 = 0;
@@ -80,4 +82,8 @@ public:
 
     // A junction terminal with a wire on it is hidden while no wire is being started.
     bool isHiddenJunctionEnd() const;
+
+private:
+    // The side or an edge point changed: the wires ending here route again.
+    void routeInputsChanged();
 };

@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir, std::int64_t id, NATURE n)
     : MVisual(project, Texts::TagOnly)
 {
@@ -220,10 +222,20 @@ bool Node::isHiddenJunctionEnd() const
     const Manager* m = manager();
     if (m && m->node1.lock())
         return false;
-    for (const BaseConnector* c : baseConnectorList)
-        if (c->kinds & Kind::WIRE)
-            return true;
-    return false;
+    return hasWire();
+}
+
+bool Node::hasWire() const
+{
+    // Asked on every frame; reading each connector's kind would reach into
+    // as many scattered objects.
+    const std::uint64_t stamp = BaseConnector::topologyStamp();
+    if (wireStamp != stamp) {
+        wireStamp = stamp;
+        isWireEnd = std::any_of(baseConnectorList.begin(), baseConnectorList.end(),
+                                [](const BaseConnector* c) { return (c->kinds & Kind::WIRE) != 0; });
+    }
+    return isWireEnd;
 }
 
 void Node::drawNode(QPainter* context)

@@ -129,10 +129,12 @@ void Connector::updateRoute()
 
 void Connector::drawInContext(QPainter* context, const QRectF&)
 {
-    // A wire is drawn wherever it lies.
+    // A wire is drawn wherever it lies, the manager's visible rectangle
+    // aside; only one that cannot change a pixel of the picture is left out,
+    // before its path is built. Its route lies inside its hit area.
     updateRoute();
     MGraphics* g = graphics();
-    if (!g)
+    if (!g || !g->canReachDevice(hitArea))
         return;
     if (!segments.empty()) {
         // Pieces laid out from a terminal towards the route run out and back

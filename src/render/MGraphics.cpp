@@ -2,9 +2,11 @@
 
 #include "editor/Manager.h"
 #include "model/MProject.h"
+#include "model/Element.h"
 #include "model/Node.h"
 #include "render/MColors.h"
 #include "platform/Numbers.h"
+#include "platform/Prefetch.h"
 #include "platform/Strips.h"
 #include "simulation/Engine.h"
 
@@ -315,9 +317,20 @@ void MGraphics::drawFrame(QPainter& context)
     reachArea = platform::fastPainting() && area.isValid() ? area.adjusted(-reach, -reach, reach, reach) : QRectF();
     // By index: the list is not changed while drawing, but a reallocation
     // must never leave the loop on freed storage.
-    for (std::size_t i = 0; i < mProject->mVisuals.size(); ++i)
-        if (MVisual* v = mProject->mVisuals[i].get())
+    // Every object is visited on every frame, and they lie scattered over
+    // the heap: an object is asked for eight steps ahead, and a component's
+    // list of terminals, read from the object by then, four steps ahead
+    // (the component asks for the terminals themselves; Element).
+    const auto& visuals = mProject->mVisuals;
+    for (std::size_t i = 0; i < visuals.size(); ++i) {
+        if (i + 8 < visuals.size())
+            platform::prefetch(visuals[i + 8].get(), sizeof(MVisual));
+        if (i + 4 < visuals.size())
+            if (const Element* e = as<Element>(visuals[i + 4].get()))
+                platform::prefetch(e->nodeList.data(), e->nodeList.size() * sizeof(e->nodeList[0]));
+        if (MVisual* v = visuals[i].get())
             v->drawInContext(&context, visible);
+    }
     reachArea = QRectF();
 
     drawSimulationOverlays(context);

@@ -112,33 +112,29 @@ void Connector::dropSegments()
     hitArea = QRectF();
 }
 
-Connector::RouteInputs Connector::routeInputs() const
-{
-    auto end = [](const Node* n) {
-        return n ? RouteInputs::End{n->direction, n->connectorX1, n->connectorY1, n->connectorX2, n->connectorY2}
-                 : RouteInputs::End{};
-    };
-    return {end(node1), end(node2), {A1, A2, A3, A4, A5, A6, A7, B1, B2, B3, B4}};
-}
+Connector::Offsets Connector::offsets() const { return {A1, A2, A3, A4, A5, A6, A7, B1, B2, B3, B4}; }
 
 void Connector::updateRoute()
 {
     if (!mProject || !mProject->connectorManager)
         return;
-    // Routing is a function of these inputs alone, so the same inputs give
-    // the same route: routing again would change nothing.
-    if (routedFrom && *routedFrom == routeInputs())
+    // Routing is a function of the ends and the offsets alone, so unchanged
+    // inputs give the same route: routing again would change nothing.
+    if (!isRouteStale && routedOffsets == offsets())
         return;
     mProject->connectorManager->routeConnector(*this);
-    routedFrom = routeInputs();
+    isRouteStale = false;
+    routedOffsets = offsets();
 }
 
 void Connector::drawInContext(QPainter* context, const QRectF&)
 {
-    // A wire is drawn wherever it lies.
+    // A wire is drawn wherever it lies, the manager's visible rectangle
+    // aside; only one that cannot change a pixel of the picture is left out,
+    // before its path is built. Its route lies inside its hit area.
     updateRoute();
     MGraphics* g = graphics();
-    if (!g)
+    if (!g || !g->canReachDevice(hitArea))
         return;
     if (!segments.empty()) {
         // Pieces laid out from a terminal towards the route run out and back

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class Connector;
@@ -59,6 +58,9 @@ public:
     // drag, the file reader), since the last routing. Every reader of the
     // route calls it first, so what it reads never waits for a frame.
     void updateRoute();
+    // Called by an end whose side or edge points changed: the next reader
+    // routes again.
+    void endMoved() { isRouteStale = true; }
 
     // Files the route in the layer of its state; the outline of the
     // draggable pieces of a selected wire goes straight to the context.
@@ -74,19 +76,13 @@ public:
     QString toSaveLine() override;
 
 private:
-    // Everything the router reads: both ends' sides, edge points and stub
-    // ends, and the eleven offsets as the routing left them.
-    struct RouteInputs {
-        struct End {
-            DIRECTION direction = DIRECTION::LEFT;
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            bool operator==(const End&) const = default;
-        };
-        End p, q;
-        std::array<double, 11> offsets{};
-        bool operator==(const RouteInputs&) const = default;
-    };
-    RouteInputs routeInputs() const;
-    // What the last routing was laid out from; none before the first.
-    std::optional<RouteInputs> routedFrom;
+    // The router reads both ends' sides, edge points and stub ends, and the
+    // eleven offsets. The ends report their changes (endMoved); the offsets,
+    // written in many places, are compared with what the last routing left.
+    // Both live in the wire, so a frame finds an unchanged route without
+    // reading its ends.
+    using Offsets = std::array<double, 11>;
+    Offsets offsets() const;
+    bool isRouteStale = true;
+    Offsets routedOffsets{};
 };

@@ -5,6 +5,7 @@
 #include "model/BaseConnector.h"
 #include "model/MProject.h"
 #include "platform/Geometry.h"
+#include "platform/Prefetch.h"
 #include "render/MGraphics.h"
 #include "simulation/Engine.h"
 
@@ -151,6 +152,10 @@ void Element::drawInContext(QPainter* context, const QRectF& visible)
         return;
     }
     isDrawable = true;
+    // The terminals are placed and drawn after the symbol: ask for them now,
+    // so that the symbol is built while they come from memory.
+    for (const auto& n : nodeList)
+        platform::prefetch(n.get(), sizeof(Node));
     buildPath(context);
     flushSymbolPath();
     queueInsideLabels();

@@ -1,6 +1,7 @@
 #include "model/Node.h"
 
 #include "model/BaseConnector.h"
+#include "model/Connector.h"
 #include "model/Element.h"
 #include "model/MProject.h"
 #include "editor/Manager.h"
@@ -9,6 +10,8 @@
 #include "simulation/Engine.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir, std::int64_t id, NATURE n)
     : MVisual(project, Texts::TagOnly)
@@ -60,6 +63,8 @@ void Node::setOffsets(double ax0, double ay0, double ax90, double ay90, double a
 
 void Node::setDirection(DIRECTION d)
 {
+    if (d != direction)
+        routeInputsChanged();
     direction = d;
     switch (d) {
     case DIRECTION::LEFT:
@@ -176,13 +181,28 @@ void Node::remove()
 
 void Node::refreshTexts() { setTagNumber(tagNumber); }
 
+void Node::routeInputsChanged()
+{
+    for (BaseConnector* c : baseConnectorList)
+        if (Connector* wire = as<Connector>(c))
+            wire->endMoved();
+}
+
 void Node::updateBoundsOrigin()
 {
     const QPointF& p = location();
-    connectorX1 = p.x() + offsetX;
-    connectorY1 = p.y() + offsetY;
-    connectorX2 = p.x() + offsetX2 + width / 2;
-    connectorY2 = p.y() + offsetY2 + width / 2;
+    const double x1 = p.x() + offsetX;
+    const double y1 = p.y() + offsetY;
+    const double x2 = p.x() + offsetX2 + width / 2;
+    const double y2 = p.y() + offsetY2 + width / 2;
+    // Placed again on every frame, mostly where it was.
+    if (x1 != connectorX1 || y1 != connectorY1 || x2 != connectorX2 || y2 != connectorY2) {
+        connectorX1 = x1;
+        connectorY1 = y1;
+        connectorX2 = x2;
+        connectorY2 = y2;
+        routeInputsChanged();
+    }
     rect.moveTopLeft(p - QPointF(s, s));
     bounds.moveTopLeft(p - QPointF(marginHitTest, marginHitTest));
 }
@@ -202,10 +222,20 @@ bool Node::isHiddenJunctionEnd() const
     const Manager* m = manager();
     if (m && m->node1.lock())
         return false;
-    for (const BaseConnector* c : baseConnectorList)
-        if (c->kinds & Kind::WIRE)
-            return true;
-    return false;
+    return hasWire();
+}
+
+bool Node::hasWire() const
+{
+    // Asked on every frame; reading each connector's kind would reach into
+    // as many scattered objects.
+    const std::uint64_t stamp = BaseConnector::topologyStamp();
+    if (wireStamp != stamp) {
+        wireStamp = stamp;
+        isWireEnd = std::any_of(baseConnectorList.begin(), baseConnectorList.end(),
+                                [](const BaseConnector* c) { return (c->kinds & Kind::WIRE) != 0; });
+    }
+    return isWireEnd;
 }
 
 void Node::drawNode(QPainter* context)

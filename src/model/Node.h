@@ -38,6 +38,8 @@ public:
     double offsetX = 0, offsetY = 0;
     double offsetY2 = 0;
     double offsetX2 = 0;
+    // The side and edge points wires are routed from; written only by
+    // setDirection and updateBoundsOrigin, which tell the wires.
     double connectorX1 = 0;
     double connectorX2 = 0;
     double connectorY1 = 0;
@@ -80,4 +82,16 @@ public:
 
     // A junction terminal with a wire on it is hidden while no wire is being started.
     bool isHiddenJunctionEnd() const;
+
+    // Whether a wire (or a hidden arrow link) ends here.
+    bool hasWire() const;
+
+private:
+    // The side or an edge point changed: the wires ending here route again.
+    void routeInputsChanged();
+
+    // hasWire() as the connector lists stood at this topology stamp
+    // (BaseConnector::topologyStamp); every change of a list moves the stamp.
+    mutable std::uint64_t wireStamp = ~std::uint64_t(0);
+    mutable bool isWireEnd = false;
 };

@@ -2,9 +2,11 @@
 
 #include "editor/Manager.h"
 #include "model/MProject.h"
+#include "model/Element.h"
 #include "model/Node.h"
 #include "render/MColors.h"
 #include "platform/Numbers.h"
+#include "platform/Prefetch.h"
 #include "platform/Strips.h"
 #include "simulation/Engine.h"
 
@@ -22,16 +24,30 @@ namespace {
 
 using platform::RGBA;
 
+// Widths of the layer pens, in line widths: the symbols and wires, the
+// selection, the potentials (direct-current ones thinner).
+constexpr double elementPen = 3;
+constexpr double selectionPen = 5;
+constexpr double potentialPen = 5;
+constexpr double dcPen = 4;
+constexpr double widestPen = std::max({elementPen, selectionPen, potentialPen, dcPen});
+
 // Butt caps and mitred corners. A corner sharper than the limit (about 11
 // degrees) is bevelled, as with a PostScript-style miter limit of 10; Qt's
 // plain MiterJoin would instead clip the long spike, which sticks out of the
 // symbols at every turn of a hatch zigzag.
+constexpr double miterLimit = 10;
+
 QPen layerPen(const RGBA& color, double width)
 {
     QPen pen(color.toQColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
-    pen.setMiterLimit(10);
+    pen.setMiterLimit(miterLimit);
     return pen;
 }
+
+// How far a layer pen's paint reaches beyond the points: a mitred corner
+// reaches at most the miter limit times half the width.
+double strokeReach(double width) { return width / 2 * std::max(1.0, miterLimit); }
 
 // What the painter's device can show, in the painter's user coordinates,
 // grown by two device pixels for antialiasing. Null (nothing is left out)
@@ -134,8 +150,7 @@ void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color,
     if (path.isEmpty())
         return;
     const QPen pen = layerPen(color, width);
-    // A mitred corner reaches at most the miter limit times half the width.
-    const QPainterPath visible = figuresReaching(path, area, width / 2 * std::max(1.0, pen.miterLimit()));
+    const QPainterPath visible = figuresReaching(path, area, strokeReach(width));
     if (visible.isEmpty())
         return;
     if (crowded(context))
@@ -276,6 +291,15 @@ void MGraphics::clearTextQueues()
         q->clear();
 }
 
+bool MGraphics::canReachDevice(const QRectF& box) const
+{
+    if (!reachArea.isValid())
+        return true;
+    // Boxes of lone lines are empty: compare edges, not QRectF::intersects.
+    return box.left() <= reachArea.right() && box.right() >= reachArea.left() && box.top() <= reachArea.bottom()
+        && box.bottom() >= reachArea.top();
+}
+
 void MGraphics::drawFrame(QPainter& context)
 {
     resetPaths();
@@ -288,16 +312,30 @@ void MGraphics::drawFrame(QPainter& context)
     context.save();
     context.setRenderHint(QPainter::Antialiasing);
     textPictures.beginFrame(context);
+    const QRectF area = deviceArea(context);
+    const double reach = strokeReach(widestPen * lineWidth());
+    reachArea = platform::fastPainting() && area.isValid() ? area.adjusted(-reach, -reach, reach, reach) : QRectF();
     // By index: the list is not changed while drawing, but a reallocation
     // must never leave the loop on freed storage.
-    for (std::size_t i = 0; i < mProject->mVisuals.size(); ++i)
-        if (MVisual* v = mProject->mVisuals[i].get())
+    // Every object is visited on every frame, and they lie scattered over
+    // the heap: an object is asked for eight steps ahead, and a component's
+    // list of terminals, read from the object by then, four steps ahead
+    // (the component asks for the terminals themselves; Element).
+    const auto& visuals = mProject->mVisuals;
+    for (std::size_t i = 0; i < visuals.size(); ++i) {
+        if (i + 8 < visuals.size())
+            platform::prefetch(visuals[i + 8].get(), sizeof(MVisual));
+        if (i + 4 < visuals.size())
+            if (const Element* e = as<Element>(visuals[i + 4].get()))
+                platform::prefetch(e->nodeList.data(), e->nodeList.size() * sizeof(e->nodeList[0]));
+        if (MVisual* v = visuals[i].get())
             v->drawInContext(&context, visible);
+    }
+    reachArea = QRectF();
 
     drawSimulationOverlays(context);
-    const QRectF area = deviceArea(context);
     fillLayer(context, pathNodeGlobal, MColors::colorElement, area);
-    strokeLayer(context, pathGlobal, MColors::colorElement, 3 * lineWidth(), area);
+    strokeLayer(context, pathGlobal, MColors::colorElement, elementPen * lineWidth(), area);
     drawUpright(context, textPictures, allLabelInside, tagRect);
     strokeLayer(context, PathRotation, MColors::colorRotation, 9, area);
     drawUpright(context, textPictures, allTags0, tagRect);
@@ -309,7 +347,7 @@ void MGraphics::drawFrame(QPainter& context)
     drawText90(context);
     // The selection goes over everything, texts included.
     fillLayer(context, pathNodeSelected, MColors::colorSelected, area);
-    strokeLayer(context, pathSelected, MColors::colorSelected, 5 * lineWidth(), area);
+    strokeLayer(context, pathSelected, MColors::colorSelected, selectionPen * lineWidth(), area);
     context.restore();
 }
 
@@ -324,13 +362,13 @@ void MGraphics::drawSimulationOverlays(QPainter& context)
     for (std::size_t i = 0; i < pathColors.size(); ++i)
         fillLayer(context, pathColors[i], MColors::lampColors[i], area);
     const double w = lineWidth();
-    strokeLayer(context, PathN, MColors::colorN, 5 * w, area);
-    strokeLayer(context, PathL1, MColors::colorL1, 5 * w, area);
-    strokeLayer(context, PathL2, MColors::colorL2, 5 * w, area);
-    strokeLayer(context, PathL3, MColors::colorL3, 5 * w, area);
-    strokeLayer(context, PathPlus, MColors::colorPlus, 4 * w, area);
-    strokeLayer(context, PathNegative, MColors::colorNegative, 4 * w, area);
-    strokeLayer(context, PathPE, MColors::colorPE, 5 * w, area);
+    strokeLayer(context, PathN, MColors::colorN, potentialPen * w, area);
+    strokeLayer(context, PathL1, MColors::colorL1, potentialPen * w, area);
+    strokeLayer(context, PathL2, MColors::colorL2, potentialPen * w, area);
+    strokeLayer(context, PathL3, MColors::colorL3, potentialPen * w, area);
+    strokeLayer(context, PathPlus, MColors::colorPlus, dcPen * w, area);
+    strokeLayer(context, PathNegative, MColors::colorNegative, dcPen * w, area);
+    strokeLayer(context, PathPE, MColors::colorPE, potentialPen * w, area);
 }
 
 void MGraphics::drawTags90(QPainter& context) { drawTurned(context, textPictures, allTags90, tagRect); }

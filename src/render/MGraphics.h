@@ -67,6 +67,13 @@ public:
     double lineWidth() const;
     void resetPaths();
 
+    // Whether a figure inside `box`, painted in any stroked layer, can
+    // change a pixel of the frame being drawn. Always true outside a frame
+    // and while painting plainly (platform::setFastPainting). Lets a wire
+    // that lies off the picture skip building its path, which the layer
+    // painting would leave out anyway.
+    bool canReachDevice(const QRectF& box) const;
+
     // One frame: every object adds its geometry and texts, then each layer is
     // painted once, in a fixed order, in the layer's colour and width, and
     // the text queues are drawn and emptied. Draws nothing without the
@@ -102,4 +109,8 @@ public:
 
 private:
     void clearTextQueues();
+
+    // What the device of the frame being drawn shows, in world units, grown
+    // by the reach of the widest layer pen; null outside a frame.
+    QRectF reachArea;
 };

@@ -49,6 +49,9 @@ bool SpreadGraph::ready(const MProject& project)
         m_nodeIndex.clear();
         m_clearedByThemselves.clear();
         m_contacts.clear();
+        m_connectorContact.clear();
+        m_pending.clear();
+        m_isPending.clear();
     }
     return m_usable;
 }
@@ -176,27 +179,41 @@ bool SpreadGraph::build(const MProject& project)
     m_contacts.clear();
     m_contactPoles.clear();
     m_contactPoleType.clear();
+    m_connectorContact.assign(connectors.size(), -1);
     for (const auto& v : visuals) {
         auto* contact = as<BaseContact>(v.get());
         if (!contact)
             continue;
+        const auto k = static_cast<std::int32_t>(m_contacts.size());
+        contact->spreadIndex = k;
         Contact entry{contact, !contact->plainContactPass, static_cast<std::int32_t>(m_contactPoles.size()), 0};
         if (!entry.ownPass) {
             for (const auto& pole : contact->baseConnectors) {
-                m_contactPoles.push_back(connectorIndex.at(pole.get()));
+                const std::int32_t c = connectorIndex.at(pole.get());
+                m_contactPoles.push_back(c);
                 m_contactPoleType.push_back(pole->elementType);
+                m_connectorContact[static_cast<std::size_t>(c)] = k;
             }
         }
         entry.polesEnd = static_cast<std::int32_t>(m_contactPoles.size());
         m_contacts.push_back(entry);
     }
+    // Nothing is known of the poles yet: every contact is visited once.
+    m_pending.resize(m_contacts.size());
+    for (std::size_t k = 0; k < m_pending.size(); ++k)
+        m_pending[k] = static_cast<std::int32_t>(k);
+    m_isPending.assign(m_contacts.size(), 1);
     return true;
 }
 
 void SpreadGraph::applyContactStates(Engine& engine, bool closing)
 {
-    for (std::size_t k = 0; k < m_contacts.size() && engine.IsSimulating; ++k) {
-        const Contact& entry = m_contacts[k];
+    std::sort(m_pending.begin(), m_pending.end());
+    // By index, up to the count at the start: a stop during the walk resets
+    // every contact, which lists more.
+    const std::size_t count = m_pending.size();
+    for (std::size_t k = 0; k < count && engine.IsSimulating; ++k) {
+        const Contact& entry = m_contacts[static_cast<std::size_t>(m_pending[k])];
         BaseContact* contact = entry.object;
         if (entry.ownPass) {
             contact->applyContactState(closing);
@@ -218,6 +235,54 @@ void SpreadGraph::applyContactStates(Engine& engine, bool closing)
                 m_connectors[c]->setEnabledReporting(closing);
         }
     }
+    if (!closing || !engine.IsSimulating)
+        return;
+    // Both passes have run: a contact now in line waits for its next change.
+    std::size_t kept = 0;
+    for (const std::int32_t i : m_pending) {
+        const Contact& entry = m_contacts[static_cast<std::size_t>(i)];
+        if (entry.ownPass || !inLine(entry))
+            m_pending[kept++] = i;
+        else
+            m_isPending[static_cast<std::size_t>(i)] = 0;
+    }
+    m_pending.resize(kept);
+}
+
+bool SpreadGraph::inLine(const Contact& entry) const
+{
+    const bool on = entry.object->isOn;
+    for (std::int32_t p = entry.polesBegin; p < entry.polesEnd; ++p) {
+        const bool closed = m_connectorEnabled[static_cast<std::size_t>(m_contactPoles[static_cast<std::size_t>(p)])];
+        switch (m_contactPoleType[static_cast<std::size_t>(p)]) {
+        case ELEMENT_TYPE::NO:
+            if (closed != on)
+                return false;
+            break;
+        case ELEMENT_TYPE::NC:
+            if (closed == on)
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+void SpreadGraph::markPending(std::int32_t contact)
+{
+    auto& pending = m_isPending[static_cast<std::size_t>(contact)];
+    if (pending)
+        return;
+    pending = 1;
+    m_pending.push_back(contact);
+}
+
+void SpreadGraph::contactChanged(const BaseContact& contact)
+{
+    const std::int32_t i = contact.spreadIndex;
+    if (i >= 0 && static_cast<std::size_t>(i) < m_contacts.size() && m_contacts[static_cast<std::size_t>(i)].object == &contact)
+        markPending(i);
 }
 
 std::int32_t SpreadGraph::nodeIndex(const Node* node) const
@@ -229,8 +294,11 @@ std::int32_t SpreadGraph::nodeIndex(const Node* node) const
 void SpreadGraph::enabledChanged(const BaseConnector& connector)
 {
     const std::int32_t i = connector.spreadIndex;
-    if (i >= 0 && static_cast<std::size_t>(i) < m_connectors.size() && m_connectors[static_cast<std::size_t>(i)] == &connector)
-        m_connectorEnabled[static_cast<std::size_t>(i)] = connector.isEnabled;
+    if (i < 0 || static_cast<std::size_t>(i) >= m_connectors.size() || m_connectors[static_cast<std::size_t>(i)] != &connector)
+        return;
+    m_connectorEnabled[static_cast<std::size_t>(i)] = connector.isEnabled;
+    if (const std::int32_t contact = m_connectorContact[static_cast<std::size_t>(i)]; contact >= 0)
+        markPending(contact);
 }
 
 void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sources)

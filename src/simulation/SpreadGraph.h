@@ -46,14 +46,17 @@ public:
     // it if needed. False: the circuit is not one this graph can serve.
     bool ready(const MProject& project);
 
-    // The opening (closing false) or closing pass over every contact of the
-    // list, in list order, as BaseContact::applyContactState would run it;
-    // only a contact's on state is read from its object, and only the poles
-    // that change are touched.
+    // The opening (closing false) or closing pass over the contacts of the
+    // list, in list order, as BaseContact::applyContactState would run it.
+    // Only the contacts that may be out of line with their on state are
+    // visited (see m_pending): a contact whose on state and poles have not
+    // changed since its poles were last found in line has nothing to do.
     void applyContactStates(Engine& engine, bool closing);
 
     // A connector's isEnabled changed.
     void enabledChanged(const BaseConnector& connector);
+    // A contact's isOn changed.
+    void contactChanged(const BaseContact& contact);
 
     // The rest and the re-spread of one tick, with the same result as
     // clearing every object's values and flooding every terminal of the
@@ -119,6 +122,18 @@ private:
     std::vector<Contact> m_contacts;
     std::vector<std::int32_t> m_contactPoles;
     std::vector<ELEMENT_TYPE> m_contactPoleType;
+    // For each connector, the contact whose pole it is, else -1.
+    std::vector<std::int32_t> m_connectorContact;
+    // The contacts the next pass visits: every contact whose on state or a
+    // pole has changed since its poles were last found in line after a
+    // closing pass, and every contact with a pass of its own. Each listed
+    // once (m_isPending); put in list order by the pass.
+    std::vector<std::int32_t> m_pending;
+    std::vector<std::uint8_t> m_isPending;
+
+    void markPending(std::int32_t contact);
+    // Whether every pole of the contact agrees with its on state.
+    bool inLine(const Contact& entry) const;
 
     struct Frame {
         std::int32_t node;

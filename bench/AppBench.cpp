@@ -195,10 +195,5 @@ int main(int argc, char** argv)
     fillFolder(docs);
     // The starts in their own processes read the same folder.
     qputenv("RELAYSIM_DOCUMENTS", docs.folder().toUtf8());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class Engine;
@@ -21,7 +20,8 @@ class BaseConnector;
 // compact arrays. Objects a run reaches lie scattered over the heap and a
 // flood over them misses the cache at almost every step; the same flood over
 // these arrays stays in cache, and its result is written back to the objects
-// in one pass in address order.
+// in one pass in list order (the order they were made in, which is mostly
+// the order they lie in).
 //
 // Built at the first pass of a run that needs it and kept while nothing is
 // joined to or taken from a terminal (see BaseConnector::topologyStamp) and
@@ -80,7 +80,7 @@ private:
     const void* m_listData = nullptr;
     std::size_t m_listSize = 0;
 
-    // Terminals, in address order.
+    // Terminals: those of each component of the list, in list order.
     std::vector<Node*> m_nodes;
     std::vector<VALUE> m_nodeValue;
     std::vector<NATURE> m_nodeNature;
@@ -91,9 +91,9 @@ private:
     // Each terminal's connectors, in the order of its list.
     std::vector<std::int32_t> m_adjacencyBegin;
     std::vector<std::int32_t> m_adjacency;
-    std::unordered_map<const Node*, std::int32_t> m_nodeIndex;
 
-    // Connectors, in address order.
+    // Connectors: the wires of the list in list order, then the others as
+    // the terminals' lists meet them, then poles that join no terminal.
     std::vector<BaseConnector*> m_connectors;
     std::vector<VALUE> m_connectorValue;
     std::vector<std::uint8_t> m_connectorEnabled;
@@ -102,6 +102,16 @@ private:
     std::vector<std::int32_t> m_end2;
     // The connectors the rest does not clear here, read like kept terminals.
     std::vector<std::int32_t> m_keptConnectors;
+    // Scratch of the build, kept for the next: whether the rest clears each
+    // connector here; the components of the list; each terminal's component;
+    // the connectors of every terminal's list; the poles of every component,
+    // and where each component's begin.
+    std::vector<std::uint8_t> m_connectorCleared;
+    std::vector<Element*> m_scratchElements;
+    std::vector<std::int32_t> m_scratchOwner;
+    std::vector<BaseConnector*> m_scratchConnectors;
+    std::vector<BaseConnector*> m_scratchPoles;
+    std::vector<std::int32_t> m_scratchPolesBegin;
 
     // Components whose rest is not known to be plain (Element::plainRest):
     // called, in list order.

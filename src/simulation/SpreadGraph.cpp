@@ -91,6 +91,9 @@ bool SpreadGraph::build(const MProject& project)
     m_contactPoles.clear();
     m_contactPoleType.clear();
     m_restFlags = 0;
+    m_selfClearedNodes.clear();
+    m_selfClearedConnectors.clear();
+    m_inStep = false;
 
     // An end not yet met as a terminal of the list; resolved at the end.
     constexpr std::int32_t unresolved = -2;
@@ -197,6 +200,8 @@ bool SpreadGraph::build(const MProject& project)
             m_restFlags |= flag;
         else
             m_keptNodes.push_back(static_cast<std::int32_t>(k));
+        if (!e->plainRest)
+            m_selfClearedNodes.push_back(static_cast<std::int32_t>(k));
         m_adjacencyBegin[k] = static_cast<std::int32_t>(listed.size());
         listed.insert(listed.end(), n->baseConnectorList.begin(), n->baseConnectorList.end());
     }
@@ -230,8 +235,11 @@ bool SpreadGraph::build(const MProject& project)
         for (std::size_t p = begin; p < end; ++p) {
             if (p + ahead < poleList.size())
                 __builtin_prefetch(poleList[p + ahead]);
-            if (addConnector(poleList[p], e->plainRest) < 0)
+            const std::int32_t ci = addConnector(poleList[p], e->plainRest);
+            if (ci < 0)
                 return false;
+            if (!e->plainRest)
+                m_selfClearedConnectors.push_back(ci);
         }
         auto* contact = as<BaseContact>(e);
         if (!contact)
@@ -264,6 +272,14 @@ bool SpreadGraph::build(const MProject& project)
                 return false;
         }
     }
+
+    for (const std::int32_t k : m_selfClearedNodes) {
+        const auto i = static_cast<std::size_t>(k);
+        for (std::int32_t a = m_adjacencyBegin[i]; a < m_adjacencyBegin[i + 1]; ++a)
+            m_selfClearedConnectors.push_back(m_adjacency[static_cast<std::size_t>(a)]);
+    }
+    m_nodeWritten = m_nodeValue;
+    m_connectorWritten = m_connectorValue;
 
     m_connectorContact.assign(connectorCount, -1);
     for (std::size_t k = 0; k < m_contacts.size(); ++k) {
@@ -377,14 +393,26 @@ void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sou
 {
     // The rest: those that clear themselves first, then every other value
     // in the arrays; the terminals the rest keeps are read as they are now.
+    if (engine.valueWrites != m_writesSeen)
+        m_inStep = false;
     for (Element* e : m_clearedByThemselves)
         e->clearValues();
+    // What those rests wrote is not known; what the others hold is read.
+    constexpr auto unknown = static_cast<VALUE>(-1);
+    for (const std::int32_t i : m_selfClearedNodes)
+        m_nodeWritten[static_cast<std::size_t>(i)] = unknown;
+    for (const std::int32_t i : m_selfClearedConnectors)
+        m_connectorWritten[static_cast<std::size_t>(i)] = unknown;
     std::fill(m_nodeValue.begin(), m_nodeValue.end(), VALUE::NONE);
     std::fill(m_connectorValue.begin(), m_connectorValue.end(), VALUE::NONE);
-    for (const std::int32_t i : m_keptNodes)
-        m_nodeValue[static_cast<std::size_t>(i)] = m_nodes[static_cast<std::size_t>(i)]->value;
-    for (const std::int32_t i : m_keptConnectors)
-        m_connectorValue[static_cast<std::size_t>(i)] = m_connectors[static_cast<std::size_t>(i)]->value;
+    for (const std::int32_t i : m_keptNodes) {
+        const auto k = static_cast<std::size_t>(i);
+        m_nodeValue[k] = m_nodeWritten[k] = m_nodes[k]->value;
+    }
+    for (const std::int32_t i : m_keptConnectors) {
+        const auto k = static_cast<std::size_t>(i);
+        m_connectorValue[k] = m_connectorWritten[k] = m_connectors[k]->value;
+    }
     m_raised = m_restFlags;
 
     // The re-spread: every terminal of every source, in order.
@@ -395,7 +423,7 @@ void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sou
     }
     if (!engine.IsSimulating)
         return;
-    writeBack();
+    writeBack(engine);
     raiseFlags(engine);
 }
 
@@ -455,7 +483,7 @@ void SpreadGraph::flood(Engine& engine, std::int32_t start)
             continue;
         // The objects are brought to this step before the run is stopped,
         // so the stop finds what it would after the same flood over them.
-        writeBack();
+        writeBack(engine);
         raiseFlags(engine);
         engine.shortCircuit();
         if (!engine.IsSimulating)
@@ -463,12 +491,33 @@ void SpreadGraph::flood(Engine& engine, std::int32_t start)
     }
 }
 
-void SpreadGraph::writeBack() const
+void SpreadGraph::writeBack(const Engine& engine)
 {
-    for (std::size_t i = 0; i < m_nodes.size(); ++i)
-        m_nodes[i]->value = m_nodeValue[i];
-    for (std::size_t i = 0; i < m_connectors.size(); ++i)
-        m_connectors[i]->value = m_connectorValue[i];
+    if (!m_inStep) {
+        for (std::size_t i = 0; i < m_nodes.size(); ++i)
+            m_nodes[i]->value = m_nodeValue[i];
+        for (std::size_t i = 0; i < m_connectors.size(); ++i)
+            m_connectors[i]->value = m_connectorValue[i];
+        m_nodeWritten = m_nodeValue;
+        m_connectorWritten = m_connectorValue;
+    } else {
+        // A rest and re-spread mostly finds what it cleared: the objects
+        // scattered over the heap are touched only where a value changed.
+        for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+            if (m_nodeValue[i] != m_nodeWritten[i]) {
+                m_nodes[i]->value = m_nodeValue[i];
+                m_nodeWritten[i] = m_nodeValue[i];
+            }
+        }
+        for (std::size_t i = 0; i < m_connectors.size(); ++i) {
+            if (m_connectorValue[i] != m_connectorWritten[i]) {
+                m_connectors[i]->value = m_connectorValue[i];
+                m_connectorWritten[i] = m_connectorValue[i];
+            }
+        }
+    }
+    m_inStep = true;
+    m_writesSeen = engine.valueWrites;
 }
 
 void SpreadGraph::raiseFlags(Engine& engine)

@@ -21,7 +21,8 @@ class BaseConnector;
 // flood over them misses the cache at almost every step; the same flood over
 // these arrays stays in cache, and its result is written back to the objects
 // in one pass in list order (the order they were made in, which is mostly
-// the order they lie in).
+// the order they lie in): only to those whose value changed, while nothing
+// else has written a value since the last write-back (Engine::valueWrites).
 //
 // Built at the first pass of a run that needs it and kept while nothing is
 // joined to or taken from a terminal (see BaseConnector::topologyStamp) and
@@ -69,7 +70,9 @@ public:
 private:
     bool build(const MProject& project);
     void flood(Engine& engine, std::int32_t start);
-    void writeBack() const;
+    // Writes the arrays' values to the objects: only those that changed
+    // while the objects are known to hold what was last written.
+    void writeBack(const Engine& engine);
     // Hands the raised flags to the engine and clears them.
     void raiseFlags(Engine& engine);
     std::int32_t nodeIndex(const Node* node) const;
@@ -102,6 +105,19 @@ private:
     std::vector<std::int32_t> m_end2;
     // The connectors the rest does not clear here, read like kept terminals.
     std::vector<std::int32_t> m_keptConnectors;
+    // What the objects hold, as far as this graph knows: what it last wrote
+    // back or read. Known while m_inStep holds and Engine::valueWrites has
+    // not moved since m_writesSeen.
+    std::vector<VALUE> m_nodeWritten;
+    std::vector<VALUE> m_connectorWritten;
+    bool m_inStep = false;
+    std::uint64_t m_writesSeen = 0;
+    // What the rests of the components that clear themselves may write:
+    // their terminals, the connectors at those, their poles. Not known
+    // after those rests, so written back whatever they held.
+    std::vector<std::int32_t> m_selfClearedNodes;
+    std::vector<std::int32_t> m_selfClearedConnectors;
+
     // Scratch of the build, kept for the next: whether the rest clears each
     // connector here; the components of the list; each terminal's component;
     // the connectors of every terminal's list; the poles of every component,

@@ -5,6 +5,7 @@
 #include "model/Node.h"
 #include "render/MGraphics.h"
 #include "render/MGraphicsElements.h"
+#include "simulation/Engine.h"
 
 #include <algorithm>
 
@@ -134,7 +135,18 @@ void BaseContact::remove()
     Element::remove();
 }
 
-void BaseContact::setOn(bool on) { isOn = on; }
+void BaseContact::setOn(bool on) { changeOn(on); }
+
+void BaseContact::changeOn(bool on)
+{
+    if (isOn == on)
+        return;
+    isOn = on;
+    if (spreadIndex < 0)
+        return;
+    if (Engine* e = engine())
+        e->spreadGraph.contactChanged(*this);
+}
 
 namespace {
 
@@ -274,7 +286,7 @@ void BaseContactController::remove()
 
 void BaseContactController::setOn(bool on)
 {
-    isOn = on;
+    changeOn(on);
     passOnState(contacts, on);
 }
 

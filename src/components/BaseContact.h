@@ -32,6 +32,13 @@ public:
 
     // What the concrete class is made of; null for a bare contact.
     const ContactRow* row = nullptr;
+    // This contact's place in the engine's spread graph, if it has one.
+    std::int32_t spreadIndex = -1;
+
+    // Sets isOn; a change tells the engine's spread graph, whose contact
+    // passes visit only the contacts that may have to move a pole. Every
+    // change of a contact's on state during a run goes through here.
+    void changeOn(bool on);
 
     virtual void setContactType(CONTACT_TYPE t);
     // The opening pass (closing false) or the closing pass (closing true).

@@ -45,10 +45,11 @@ void BaseConnector::connectorStateChanged(bool closed)
 void BaseConnector::setConnectorValue(VALUE v)
 {
     value = v;
-    if (!isEnabled)
-        return;
     Engine* e = engine();
     if (!e || !e->IsSimulating)
+        return;
+    ++e->valueWrites;
+    if (!isEnabled)
         return;
     e->transferValue(this, v);
 }

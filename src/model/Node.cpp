@@ -131,6 +131,7 @@ Engine* Node::acceptValue(VALUE v)
     Engine* e = project ? project->engine.get() : nullptr;
     if (!e || !e->IsSimulating)
         return nullptr;
+    ++e->valueWrites;
     e->raiseRequests(requestOnValue());
     return e;
 }

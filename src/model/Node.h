@@ -2,6 +2,7 @@
 
 #include "model/MVisual.h"
 
+#include <cstdint>
 #include <vector>
 
 class Element;
@@ -24,6 +25,8 @@ public:
     VALUE value = VALUE::NONE;
     // Fixed once the component is set up: a run builds on it.
     NATURE nature = NATURE::CONTACT;
+    // This terminal's place in the engine's spread graph, if it has one.
+    std::int32_t spreadIndex = -1;
     // Every connector ending here, in creation order; not owned.
     std::vector<BaseConnector*> baseConnectorList;
 

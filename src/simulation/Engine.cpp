@@ -64,6 +64,7 @@ void Engine::propagate(Node* node)
     if (!IsSimulating || !node)
         return;
     Busy busy(*this);
+    ++valueWrites;
     const std::size_t base = m_floodFrames.size();
     pushFloodFrame(node, nullptr);
     runFlood(base);
@@ -161,6 +162,7 @@ void Engine::retractMotorProbe(Node* node)
 {
     if (!IsSimulating || !node)
         return;
+    ++valueWrites;
     // Depth first with its own stack, like the flood. Nothing here raises a
     // flag or changes a list, so the terminals' own lists are walked.
     const std::size_t base = m_retractFrames.size();
@@ -292,6 +294,7 @@ void Engine::rest()
     if (!CanRest || !mProject)
         return;
     Busy busy(*this);
+    ++valueWrites;
     const auto& visuals = mProject->mVisuals;
     for (std::size_t i = 0; i < visuals.size(); ++i)
         visuals[i]->clearValues();

@@ -58,6 +58,12 @@ public:
     // The circuit in compact arrays, for the contact passes and the rest
     // and re-spread of a tick.
     SpreadGraph spreadGraph;
+    // Counts the writes of terminal and connector values during a run by
+    // anything but the spread graph (a flood over the objects, a probe, a
+    // rest over the objects, a closing pole): while it stands still, the
+    // objects hold what the graph last wrote back, and its next write-back
+    // touches only the objects whose value changed.
+    std::uint64_t valueWrites = 0;
     // False: every pass walks the objects themselves, the reference the
     // spread graph is held to.
     bool useSpreadGraph = true;

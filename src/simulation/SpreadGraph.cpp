@@ -14,7 +14,7 @@
 
 namespace {
 
-const Poles* polesOf(Element& e)
+const Poles* polesOf(const Element& e)
 {
     if (auto* contact = as<BaseContact>(&e))
         return &contact->baseConnectors;
@@ -46,9 +46,11 @@ bool SpreadGraph::ready(const MProject& project)
         // Nothing of a circuit this graph cannot serve is kept.
         m_nodes.clear();
         m_connectors.clear();
-        m_nodeIndex.clear();
         m_clearedByThemselves.clear();
         m_contacts.clear();
+        m_connectorContact.clear();
+        m_pending.clear();
+        m_isPending.clear();
     }
     return m_usable;
 }
@@ -56,147 +58,250 @@ bool SpreadGraph::ready(const MProject& project)
 bool SpreadGraph::build(const MProject& project)
 {
     const auto& visuals = project.mVisuals;
-    struct NodeInfo {
-        Node* node;
-        bool cleared;
-    };
-    std::vector<NodeInfo> nodes;
-    // Every connector of the graph, and whether the rest is known to clear
-    // it without being called: a plain wire of the list, a pole of a
-    // component whose rest is plain. The others (a hidden link, a pole of a
-    // component that clears itself) are read back after those rests.
-    std::unordered_map<BaseConnector*, bool> connectorCleared;
-    std::vector<BaseConnector*> connectors;
+    // Thousands of objects scattered over the heap cost a cache miss at
+    // their first read. The build reads them in stages, each a walk over a
+    // list of objects whose addresses the stage before has gathered, asking
+    // for the objects a few steps ahead: their misses then overlap instead
+    // of being waited for one by one. Terminals and connectors are numbered
+    // as they are met, through the index each carries, so no lookup table is
+    // needed. An index is ours where it points back at the object; one left
+    // by an earlier graph does not.
+    constexpr std::size_t ahead = 8;
+    m_nodes.clear();
+    m_nodeValue.clear();
+    m_nodeNature.clear();
+    m_nodeFlag.clear();
+    m_keptNodes.clear();
+    m_adjacencyBegin.clear();
+    m_adjacency.clear();
+    m_connectors.clear();
+    m_connectorValue.clear();
+    m_connectorEnabled.clear();
+    m_connectorDiode.clear();
+    m_end1.clear();
+    m_end2.clear();
+    // Whether the rest is known to clear a connector without being called:
+    // a plain wire of the list, a pole of a component whose rest is plain.
+    // The others (a hidden link, a pole of a component that clears itself)
+    // are read back after those rests.
+    std::vector<std::uint8_t>& connectorCleared = m_connectorCleared;
+    connectorCleared.clear();
     m_clearedByThemselves.clear();
+    m_contacts.clear();
+    m_contactPoles.clear();
+    m_contactPoleType.clear();
     m_restFlags = 0;
-    const auto addConnector = [&](BaseConnector* c, bool clearedHere) {
-        const auto [it, added] = connectorCleared.emplace(c, clearedHere);
-        if (added)
-            connectors.push_back(c);
-        else
-            it->second = it->second || clearedHere;
+    m_selfClearedNodes.clear();
+    m_selfClearedConnectors.clear();
+    m_inStep = false;
+
+    // An end not yet met as a terminal of the list; resolved at the end.
+    constexpr std::int32_t unresolved = -2;
+    const auto addConnector = [&](BaseConnector* c, bool clearedHere) -> std::int32_t {
+        const std::int32_t i = c->spreadIndex;
+        if (i >= 0 && static_cast<std::size_t>(i) < m_connectors.size() && m_connectors[static_cast<std::size_t>(i)] == c) {
+            connectorCleared[static_cast<std::size_t>(i)] |= static_cast<std::uint8_t>(clearedHere);
+            return i;
+        }
+        // Its changes of state reach this graph through its project.
+        if (c->mProject != &project)
+            return -1;
+        const auto k = static_cast<std::int32_t>(m_connectors.size());
+        c->spreadIndex = k;
+        m_connectors.push_back(c);
+        connectorCleared.push_back(static_cast<std::uint8_t>(clearedHere));
+        m_connectorValue.push_back(c->value);
+        m_connectorEnabled.push_back(c->isEnabled);
+        m_connectorDiode.push_back(c->elementType == ELEMENT_TYPE::DIODE);
+        m_end1.push_back(c->node1 ? unresolved : -1);
+        m_end2.push_back(c->node2 ? unresolved : -1);
+        return k;
     };
-    for (const auto& v : visuals) {
-        if (auto* c = as<BaseConnector>(v.get())) {
+
+    // The list: its wires, and its components in list order with their
+    // terminals (and which component each is of) and their poles.
+    std::vector<Element*>& elements = m_scratchElements;
+    elements.clear();
+    std::vector<std::int32_t>& owner = m_scratchOwner;
+    owner.clear();
+    std::vector<BaseConnector*>& poleList = m_scratchPoles;
+    poleList.clear();
+    std::vector<std::int32_t>& polesBegin = m_scratchPolesBegin;
+    polesBegin.clear();
+    for (std::size_t i = 0; i < visuals.size(); ++i) {
+        if (i + 2 * ahead < visuals.size())
+            __builtin_prefetch(visuals[i + 2 * ahead].get());
+        if (i + ahead < visuals.size()) {
+            if (const auto* next = as<Element>(visuals[i + ahead].get())) {
+                if (!next->nodeList.empty())
+                    __builtin_prefetch(next->nodeList.data());
+                if (const Poles* poles = polesOf(*next); poles && !poles->empty())
+                    __builtin_prefetch(poles->data());
+            }
+        }
+        MVisual* v = visuals[i].get();
+        if (auto* c = as<BaseConnector>(v)) {
             // Its rest is BaseConnector's unless a class of its own says otherwise.
             const std::type_info& type = typeid(*c);
-            addConnector(c, type == typeid(Connector) || type == typeid(BaseConnector));
+            if (addConnector(c, type == typeid(Connector) || type == typeid(BaseConnector)) < 0)
+                return false;
             continue;
         }
-        auto* e = as<Element>(v.get());
+        auto* e = as<Element>(v);
         if (!e)
             continue;
         // Its terminals raise their requests on their component's engine.
         if (e->mProject != &project)
             return false;
-        const bool plain = e->plainRest;
-        if (!plain)
+        if (!e->plainRest)
             m_clearedByThemselves.push_back(e);
-        for (const auto& n : e->nodeList) {
-            const bool clearedHere = plain && n->nature != NATURE::SOURCE;
-            nodes.push_back({n.get(), clearedHere});
-            if (clearedHere)
-                m_restFlags |= n->requestOnValue();
+        const auto j = static_cast<std::int32_t>(elements.size());
+        elements.push_back(e);
+        for (const auto& terminal : e->nodeList) {
+            m_nodes.push_back(terminal.get());
+            owner.push_back(j);
         }
+        polesBegin.push_back(static_cast<std::int32_t>(poleList.size()));
         if (const Poles* poles = polesOf(*e)) {
-            for (const auto& p : *poles)
-                addConnector(p.get(), plain);
+            for (const auto& pole : *poles)
+                poleList.push_back(pole.get());
         }
     }
-    for (const NodeInfo& n : nodes) {
-        for (BaseConnector* c : n.node->baseConnectorList)
-            addConnector(c, false);
-    }
+    polesBegin.push_back(static_cast<std::int32_t>(poleList.size()));
 
-    // Address order: the write-back then walks the heap forwards.
-    std::sort(nodes.begin(), nodes.end(), [](const NodeInfo& a, const NodeInfo& b) { return a.node < b.node; });
-    std::sort(connectors.begin(), connectors.end());
-
-    m_nodeIndex.clear();
-    m_nodeIndex.reserve(nodes.size());
-    const auto nodeCount = static_cast<std::int32_t>(nodes.size());
-    m_nodes.resize(nodes.size());
-    m_nodeValue.assign(nodes.size(), VALUE::NONE);
-    m_nodeNature.resize(nodes.size());
-    m_nodeFlag.resize(nodes.size());
-    m_keptNodes.clear();
-    for (std::int32_t i = 0; i < nodeCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        Node* n = nodes[k].node;
+    // The terminals, and each one's connectors in the order of its list.
+    const std::size_t nodeCount = m_nodes.size();
+    m_nodeValue.resize(nodeCount);
+    m_nodeNature.resize(nodeCount);
+    m_nodeFlag.resize(nodeCount);
+    std::vector<BaseConnector*>& listed = m_scratchConnectors;
+    listed.clear();
+    m_adjacencyBegin.resize(nodeCount + 1);
+    for (std::size_t k = 0; k < nodeCount; ++k) {
+        if (k + 2 * ahead < nodeCount)
+            __builtin_prefetch(m_nodes[k + 2 * ahead]);
+        if (k + ahead < nodeCount) {
+            const auto& next = m_nodes[k + ahead]->baseConnectorList;
+            if (!next.empty())
+                __builtin_prefetch(next.data());
+        }
+        Node* n = m_nodes[k];
+        const std::int32_t i = n->spreadIndex;
         // A terminal listed twice is a circuit this graph does not describe.
-        if (!m_nodeIndex.emplace(n, i).second)
+        if (i >= 0 && static_cast<std::size_t>(i) < k && m_nodes[static_cast<std::size_t>(i)] == n)
             return false;
-        m_nodes[k] = n;
+        n->spreadIndex = static_cast<std::int32_t>(k);
+        const Element* e = elements[static_cast<std::size_t>(owner[k])];
+        m_nodeValue[k] = n->value;
         m_nodeNature[k] = n->nature;
-        m_nodeFlag[k] = n->requestOnValue();
-        if (!nodes[k].cleared)
-            m_keptNodes.push_back(i);
+        const std::uint8_t flag = n->requestOnValue();
+        m_nodeFlag[k] = flag;
+        if (e->plainRest && n->nature != NATURE::SOURCE)
+            m_restFlags |= flag;
+        else
+            m_keptNodes.push_back(static_cast<std::int32_t>(k));
+        if (!e->plainRest)
+            m_selfClearedNodes.push_back(static_cast<std::int32_t>(k));
+        m_adjacencyBegin[k] = static_cast<std::int32_t>(listed.size());
+        listed.insert(listed.end(), n->baseConnectorList.begin(), n->baseConnectorList.end());
+    }
+    m_adjacencyBegin[nodeCount] = static_cast<std::int32_t>(listed.size());
+
+    // The connectors of those lists, the ends they have here known at once.
+    m_adjacency.resize(listed.size());
+    for (std::size_t k = 0; k < nodeCount; ++k) {
+        const auto end = static_cast<std::size_t>(m_adjacencyBegin[k + 1]);
+        for (auto a = static_cast<std::size_t>(m_adjacencyBegin[k]); a < end; ++a) {
+            if (a + ahead < listed.size())
+                __builtin_prefetch(listed[a + ahead]);
+            BaseConnector* c = listed[a];
+            const std::int32_t ci = addConnector(c, false);
+            if (ci < 0)
+                return false;
+            m_adjacency[a] = ci;
+            if (c->node1 == m_nodes[k])
+                m_end1[static_cast<std::size_t>(ci)] = static_cast<std::int32_t>(k);
+            if (c->node2 == m_nodes[k])
+                m_end2[static_cast<std::size_t>(ci)] = static_cast<std::int32_t>(k);
+        }
     }
 
-    std::unordered_map<const BaseConnector*, std::int32_t> connectorIndex;
-    connectorIndex.reserve(connectors.size());
-    const auto connectorCount = static_cast<std::int32_t>(connectors.size());
-    m_connectors = connectors;
-    m_connectorValue.assign(connectors.size(), VALUE::NONE);
-    m_connectorEnabled.resize(connectors.size());
-    m_connectorDiode.resize(connectors.size());
-    m_end1.resize(connectors.size());
-    m_end2.resize(connectors.size());
-    m_keptConnectors.clear();
-    for (std::int32_t i = 0; i < connectorCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        BaseConnector* c = connectors[k];
-        // Its changes of state reach this graph through its project.
-        if (c->mProject != &project)
-            return false;
-        connectorIndex.emplace(c, i);
-        c->spreadIndex = i;
-        if (!connectorCleared.at(c))
-            m_keptConnectors.push_back(i);
-        m_connectorEnabled[k] = c->isEnabled;
-        m_connectorDiode[k] = c->elementType == ELEMENT_TYPE::DIODE;
-        const std::int32_t e1 = c->node1 ? nodeIndex(c->node1) : -1;
-        const std::int32_t e2 = c->node2 ? nodeIndex(c->node2) : -1;
-        // An end outside the project's components: not a circuit of ours.
-        if ((c->node1 && e1 < 0) || (c->node2 && e2 < 0))
-            return false;
-        m_end1[k] = e1;
-        m_end2[k] = e2;
-    }
-
-    m_adjacencyBegin.resize(nodes.size() + 1);
-    m_adjacency.clear();
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        m_adjacencyBegin[i] = static_cast<std::int32_t>(m_adjacency.size());
-        for (const BaseConnector* c : m_nodes[i]->baseConnectorList)
-            m_adjacency.push_back(connectorIndex.at(c));
-    }
-    m_adjacencyBegin[nodes.size()] = static_cast<std::int32_t>(m_adjacency.size());
-
-    m_contacts.clear();
-    m_contactPoles.clear();
-    m_contactPoleType.clear();
-    for (const auto& v : visuals) {
-        auto* contact = as<BaseContact>(v.get());
+    // The poles of the components, and the contacts in list order with
+    // their poles (connector indices, in pole order).
+    for (std::size_t j = 0; j < elements.size(); ++j) {
+        Element* e = elements[j];
+        const auto begin = static_cast<std::size_t>(polesBegin[j]);
+        const auto end = static_cast<std::size_t>(polesBegin[j + 1]);
+        for (std::size_t p = begin; p < end; ++p) {
+            if (p + ahead < poleList.size())
+                __builtin_prefetch(poleList[p + ahead]);
+            const std::int32_t ci = addConnector(poleList[p], e->plainRest);
+            if (ci < 0)
+                return false;
+            if (!e->plainRest)
+                m_selfClearedConnectors.push_back(ci);
+        }
+        auto* contact = as<BaseContact>(e);
         if (!contact)
             continue;
-        Contact entry{contact, !contact->plainContactPass, static_cast<std::int32_t>(m_contactPoles.size()), 0};
-        if (!entry.ownPass) {
-            for (const auto& pole : contact->baseConnectors) {
-                m_contactPoles.push_back(connectorIndex.at(pole.get()));
-                m_contactPoleType.push_back(pole->elementType);
+        const bool ownPass = !contact->plainContactPass;
+        const auto contactPolesBegin = static_cast<std::int32_t>(m_contactPoles.size());
+        if (!ownPass) {
+            for (std::size_t p = begin; p < end; ++p) {
+                m_contactPoles.push_back(poleList[p]->spreadIndex);
+                m_contactPoleType.push_back(poleList[p]->elementType);
             }
         }
-        entry.polesEnd = static_cast<std::int32_t>(m_contactPoles.size());
-        m_contacts.push_back(entry);
+        contact->spreadIndex = static_cast<std::int32_t>(m_contacts.size());
+        m_contacts.push_back({contact, ownPass, contactPolesBegin, static_cast<std::int32_t>(m_contactPoles.size())});
     }
+
+    const std::size_t connectorCount = m_connectors.size();
+    m_keptConnectors.clear();
+    for (std::size_t k = 0; k < connectorCount; ++k) {
+        if (!connectorCleared[k])
+            m_keptConnectors.push_back(static_cast<std::int32_t>(k));
+        // An end whose terminal does not list the connector; one outside
+        // the project's components is not a circuit of ours.
+        for (auto* end : {&m_end1[k], &m_end2[k]}) {
+            if (*end != unresolved)
+                continue;
+            const BaseConnector* c = m_connectors[k];
+            *end = nodeIndex(end == &m_end1[k] ? c->node1 : c->node2);
+            if (*end < 0)
+                return false;
+        }
+    }
+
+    for (const std::int32_t k : m_selfClearedNodes) {
+        const auto i = static_cast<std::size_t>(k);
+        for (std::int32_t a = m_adjacencyBegin[i]; a < m_adjacencyBegin[i + 1]; ++a)
+            m_selfClearedConnectors.push_back(m_adjacency[static_cast<std::size_t>(a)]);
+    }
+    m_nodeWritten = m_nodeValue;
+    m_connectorWritten = m_connectorValue;
+
+    m_connectorContact.assign(connectorCount, -1);
+    for (std::size_t k = 0; k < m_contacts.size(); ++k) {
+        for (std::int32_t p = m_contacts[k].polesBegin; p < m_contacts[k].polesEnd; ++p)
+            m_connectorContact[static_cast<std::size_t>(m_contactPoles[static_cast<std::size_t>(p)])] = static_cast<std::int32_t>(k);
+    }
+    // Nothing is known of the poles yet: every contact is visited once.
+    m_pending.resize(m_contacts.size());
+    for (std::size_t k = 0; k < m_pending.size(); ++k)
+        m_pending[k] = static_cast<std::int32_t>(k);
+    m_isPending.assign(m_contacts.size(), 1);
     return true;
 }
 
 void SpreadGraph::applyContactStates(Engine& engine, bool closing)
 {
-    for (std::size_t k = 0; k < m_contacts.size() && engine.IsSimulating; ++k) {
-        const Contact& entry = m_contacts[k];
+    std::sort(m_pending.begin(), m_pending.end());
+    // By index, up to the count at the start: a stop during the walk resets
+    // every contact, which lists more.
+    const std::size_t count = m_pending.size();
+    for (std::size_t k = 0; k < count && engine.IsSimulating; ++k) {
+        const Contact& entry = m_contacts[static_cast<std::size_t>(m_pending[k])];
         BaseContact* contact = entry.object;
         if (entry.ownPass) {
             contact->applyContactState(closing);
@@ -218,33 +323,96 @@ void SpreadGraph::applyContactStates(Engine& engine, bool closing)
                 m_connectors[c]->setEnabledReporting(closing);
         }
     }
+    if (!closing || !engine.IsSimulating)
+        return;
+    // Both passes have run: a contact now in line waits for its next change.
+    std::size_t kept = 0;
+    for (const std::int32_t i : m_pending) {
+        const Contact& entry = m_contacts[static_cast<std::size_t>(i)];
+        if (entry.ownPass || !inLine(entry))
+            m_pending[kept++] = i;
+        else
+            m_isPending[static_cast<std::size_t>(i)] = 0;
+    }
+    m_pending.resize(kept);
+}
+
+bool SpreadGraph::inLine(const Contact& entry) const
+{
+    const bool on = entry.object->isOn;
+    for (std::int32_t p = entry.polesBegin; p < entry.polesEnd; ++p) {
+        const bool closed = m_connectorEnabled[static_cast<std::size_t>(m_contactPoles[static_cast<std::size_t>(p)])];
+        switch (m_contactPoleType[static_cast<std::size_t>(p)]) {
+        case ELEMENT_TYPE::NO:
+            if (closed != on)
+                return false;
+            break;
+        case ELEMENT_TYPE::NC:
+            if (closed == on)
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+void SpreadGraph::markPending(std::int32_t contact)
+{
+    auto& pending = m_isPending[static_cast<std::size_t>(contact)];
+    if (pending)
+        return;
+    pending = 1;
+    m_pending.push_back(contact);
+}
+
+void SpreadGraph::contactChanged(const BaseContact& contact)
+{
+    const std::int32_t i = contact.spreadIndex;
+    if (i >= 0 && static_cast<std::size_t>(i) < m_contacts.size() && m_contacts[static_cast<std::size_t>(i)].object == &contact)
+        markPending(i);
 }
 
 std::int32_t SpreadGraph::nodeIndex(const Node* node) const
 {
-    const auto found = m_nodeIndex.find(node);
-    return found == m_nodeIndex.end() ? -1 : found->second;
+    const std::int32_t i = node->spreadIndex;
+    return i >= 0 && static_cast<std::size_t>(i) < m_nodes.size() && m_nodes[static_cast<std::size_t>(i)] == node ? i : -1;
 }
 
 void SpreadGraph::enabledChanged(const BaseConnector& connector)
 {
     const std::int32_t i = connector.spreadIndex;
-    if (i >= 0 && static_cast<std::size_t>(i) < m_connectors.size() && m_connectors[static_cast<std::size_t>(i)] == &connector)
-        m_connectorEnabled[static_cast<std::size_t>(i)] = connector.isEnabled;
+    if (i < 0 || static_cast<std::size_t>(i) >= m_connectors.size() || m_connectors[static_cast<std::size_t>(i)] != &connector)
+        return;
+    m_connectorEnabled[static_cast<std::size_t>(i)] = connector.isEnabled;
+    if (const std::int32_t contact = m_connectorContact[static_cast<std::size_t>(i)]; contact >= 0)
+        markPending(contact);
 }
 
 void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sources)
 {
     // The rest: those that clear themselves first, then every other value
     // in the arrays; the terminals the rest keeps are read as they are now.
+    if (engine.valueWrites != m_writesSeen)
+        m_inStep = false;
     for (Element* e : m_clearedByThemselves)
         e->clearValues();
+    // What those rests wrote is not known; what the others hold is read.
+    constexpr auto unknown = static_cast<VALUE>(-1);
+    for (const std::int32_t i : m_selfClearedNodes)
+        m_nodeWritten[static_cast<std::size_t>(i)] = unknown;
+    for (const std::int32_t i : m_selfClearedConnectors)
+        m_connectorWritten[static_cast<std::size_t>(i)] = unknown;
     std::fill(m_nodeValue.begin(), m_nodeValue.end(), VALUE::NONE);
     std::fill(m_connectorValue.begin(), m_connectorValue.end(), VALUE::NONE);
-    for (const std::int32_t i : m_keptNodes)
-        m_nodeValue[static_cast<std::size_t>(i)] = m_nodes[static_cast<std::size_t>(i)]->value;
-    for (const std::int32_t i : m_keptConnectors)
-        m_connectorValue[static_cast<std::size_t>(i)] = m_connectors[static_cast<std::size_t>(i)]->value;
+    for (const std::int32_t i : m_keptNodes) {
+        const auto k = static_cast<std::size_t>(i);
+        m_nodeValue[k] = m_nodeWritten[k] = m_nodes[k]->value;
+    }
+    for (const std::int32_t i : m_keptConnectors) {
+        const auto k = static_cast<std::size_t>(i);
+        m_connectorValue[k] = m_connectorWritten[k] = m_connectors[k]->value;
+    }
     m_raised = m_restFlags;
 
     // The re-spread: every terminal of every source, in order.
@@ -255,7 +423,7 @@ void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sou
     }
     if (!engine.IsSimulating)
         return;
-    writeBack();
+    writeBack(engine);
     raiseFlags(engine);
 }
 
@@ -315,7 +483,7 @@ void SpreadGraph::flood(Engine& engine, std::int32_t start)
             continue;
         // The objects are brought to this step before the run is stopped,
         // so the stop finds what it would after the same flood over them.
-        writeBack();
+        writeBack(engine);
         raiseFlags(engine);
         engine.shortCircuit();
         if (!engine.IsSimulating)
@@ -323,12 +491,33 @@ void SpreadGraph::flood(Engine& engine, std::int32_t start)
     }
 }
 
-void SpreadGraph::writeBack() const
+void SpreadGraph::writeBack(const Engine& engine)
 {
-    for (std::size_t i = 0; i < m_nodes.size(); ++i)
-        m_nodes[i]->value = m_nodeValue[i];
-    for (std::size_t i = 0; i < m_connectors.size(); ++i)
-        m_connectors[i]->value = m_connectorValue[i];
+    if (!m_inStep) {
+        for (std::size_t i = 0; i < m_nodes.size(); ++i)
+            m_nodes[i]->value = m_nodeValue[i];
+        for (std::size_t i = 0; i < m_connectors.size(); ++i)
+            m_connectors[i]->value = m_connectorValue[i];
+        m_nodeWritten = m_nodeValue;
+        m_connectorWritten = m_connectorValue;
+    } else {
+        // A rest and re-spread mostly finds what it cleared: the objects
+        // scattered over the heap are touched only where a value changed.
+        for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+            if (m_nodeValue[i] != m_nodeWritten[i]) {
+                m_nodes[i]->value = m_nodeValue[i];
+                m_nodeWritten[i] = m_nodeValue[i];
+            }
+        }
+        for (std::size_t i = 0; i < m_connectors.size(); ++i) {
+            if (m_connectorValue[i] != m_connectorWritten[i]) {
+                m_connectors[i]->value = m_connectorValue[i];
+                m_connectorWritten[i] = m_connectorValue[i];
+            }
+        }
+    }
+    m_inStep = true;
+    m_writesSeen = engine.valueWrites;
 }
 
 void SpreadGraph::raiseFlags(Engine& engine)

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class Engine;
@@ -21,7 +20,9 @@ class BaseConnector;
 // compact arrays. Objects a run reaches lie scattered over the heap and a
 // flood over them misses the cache at almost every step; the same flood over
 // these arrays stays in cache, and its result is written back to the objects
-// in one pass in address order.
+// in one pass in list order (the order they were made in, which is mostly
+// the order they lie in): only to those whose value changed, while nothing
+// else has written a value since the last write-back (Engine::valueWrites).
 //
 // Built at the first pass of a run that needs it and kept while nothing is
 // joined to or taken from a terminal (see BaseConnector::topologyStamp) and
@@ -46,14 +47,17 @@ public:
     // it if needed. False: the circuit is not one this graph can serve.
     bool ready(const MProject& project);
 
-    // The opening (closing false) or closing pass over every contact of the
-    // list, in list order, as BaseContact::applyContactState would run it;
-    // only a contact's on state is read from its object, and only the poles
-    // that change are touched.
+    // The opening (closing false) or closing pass over the contacts of the
+    // list, in list order, as BaseContact::applyContactState would run it.
+    // Only the contacts that may be out of line with their on state are
+    // visited (see m_pending): a contact whose on state and poles have not
+    // changed since its poles were last found in line has nothing to do.
     void applyContactStates(Engine& engine, bool closing);
 
     // A connector's isEnabled changed.
     void enabledChanged(const BaseConnector& connector);
+    // A contact's isOn changed.
+    void contactChanged(const BaseContact& contact);
 
     // The rest and the re-spread of one tick, with the same result as
     // clearing every object's values and flooding every terminal of the
@@ -66,7 +70,9 @@ public:
 private:
     bool build(const MProject& project);
     void flood(Engine& engine, std::int32_t start);
-    void writeBack() const;
+    // Writes the arrays' values to the objects: only those that changed
+    // while the objects are known to hold what was last written.
+    void writeBack(const Engine& engine);
     // Hands the raised flags to the engine and clears them.
     void raiseFlags(Engine& engine);
     std::int32_t nodeIndex(const Node* node) const;
@@ -77,7 +83,7 @@ private:
     const void* m_listData = nullptr;
     std::size_t m_listSize = 0;
 
-    // Terminals, in address order.
+    // Terminals: those of each component of the list, in list order.
     std::vector<Node*> m_nodes;
     std::vector<VALUE> m_nodeValue;
     std::vector<NATURE> m_nodeNature;
@@ -88,9 +94,9 @@ private:
     // Each terminal's connectors, in the order of its list.
     std::vector<std::int32_t> m_adjacencyBegin;
     std::vector<std::int32_t> m_adjacency;
-    std::unordered_map<const Node*, std::int32_t> m_nodeIndex;
 
-    // Connectors, in address order.
+    // Connectors: the wires of the list in list order, then the others as
+    // the terminals' lists meet them, then poles that join no terminal.
     std::vector<BaseConnector*> m_connectors;
     std::vector<VALUE> m_connectorValue;
     std::vector<std::uint8_t> m_connectorEnabled;
@@ -99,6 +105,29 @@ private:
     std::vector<std::int32_t> m_end2;
     // The connectors the rest does not clear here, read like kept terminals.
     std::vector<std::int32_t> m_keptConnectors;
+    // What the objects hold, as far as this graph knows: what it last wrote
+    // back or read. Known while m_inStep holds and Engine::valueWrites has
+    // not moved since m_writesSeen.
+    std::vector<VALUE> m_nodeWritten;
+    std::vector<VALUE> m_connectorWritten;
+    bool m_inStep = false;
+    std::uint64_t m_writesSeen = 0;
+    // What the rests of the components that clear themselves may write:
+    // their terminals, the connectors at those, their poles. Not known
+    // after those rests, so written back whatever they held.
+    std::vector<std::int32_t> m_selfClearedNodes;
+    std::vector<std::int32_t> m_selfClearedConnectors;
+
+    // Scratch of the build, kept for the next: whether the rest clears each
+    // connector here; the components of the list; each terminal's component;
+    // the connectors of every terminal's list; the poles of every component,
+    // and where each component's begin.
+    std::vector<std::uint8_t> m_connectorCleared;
+    std::vector<Element*> m_scratchElements;
+    std::vector<std::int32_t> m_scratchOwner;
+    std::vector<BaseConnector*> m_scratchConnectors;
+    std::vector<BaseConnector*> m_scratchPoles;
+    std::vector<std::int32_t> m_scratchPolesBegin;
 
     // Components whose rest is not known to be plain (Element::plainRest):
     // called, in list order.
@@ -119,6 +148,18 @@ private:
     std::vector<Contact> m_contacts;
     std::vector<std::int32_t> m_contactPoles;
     std::vector<ELEMENT_TYPE> m_contactPoleType;
+    // For each connector, the contact whose pole it is, else -1.
+    std::vector<std::int32_t> m_connectorContact;
+    // The contacts the next pass visits: every contact whose on state or a
+    // pole has changed since its poles were last found in line after a
+    // closing pass, and every contact with a pass of its own. Each listed
+    // once (m_isPending); put in list order by the pass.
+    std::vector<std::int32_t> m_pending;
+    std::vector<std::uint8_t> m_isPending;
+
+    void markPending(std::int32_t contact);
+    // Whether every pole of the contact agrees with its on state.
+    bool inLine(const Contact& entry) const;
 
     struct Frame {
         std::int32_t node;

@@ -135,6 +135,51 @@ TEST(RestTest, AnOpenedPathLosesItsValuesAndTheRestIsSpreadAgainInTheSameTick)
     EXPECT_FALSE(f.engine().CanStartSimulation);
 }
 
+// A rest writes back only the values that changed since its last write-back,
+// while nothing else has written one: what others wrote meanwhile must still
+// be cleared.
+TEST(RestTest, APotentialAFloodOverTheObjectsLeftIsClearedByTheNextRest)
+{
+    Circuit f(kTwoLamps);
+    f.start();
+    f.engine().CanRest = true;
+    f.tick();
+    ASSERT_EQ(f.value("J", 2), VALUE::NONE);
+    // As a supply's pass would between two rests.
+    f.terminal("J", 2).setValue(VALUE::L2);
+    ASSERT_EQ(f.value("H1", 1), VALUE::L2);
+    f.engine().CanRest = true;
+    f.tick();
+    EXPECT_EQ(f.value("J", 1), VALUE::NONE);
+    EXPECT_EQ(f.value("J", 2), VALUE::NONE);
+    EXPECT_EQ(f.value("H1", 1), VALUE::NONE);
+    EXPECT_FALSE(f.isOn("H1"));
+    EXPECT_EQ(f.value("H2", 1), VALUE::L1);
+}
+
+TEST(RestTest, TheWiresAtAnArrowKeepTheirPotentialThroughTheArrowsOwnRest)
+{
+    Circuit f(R"(
+        L1 = SourceL1
+        N = SourceN
+        A = ArrowSource -REF 1
+        D = ArrowDestination -REF 1
+        H = Lamp
+        H.2 - N.1
+    )");
+    const Connector& fed = f.wire("L1", 1, "A", 1);
+    const Connector& feeding = f.wire("D", 1, "H", 1);
+    f.start();
+    for (int k = 0; k < 3; ++k) {
+        f.engine().CanRest = true;
+        f.tick();
+        EXPECT_EQ(fed.value, VALUE::L1) << k;
+        EXPECT_EQ(feeding.value, VALUE::L1) << k;
+        EXPECT_EQ(f.value("H", 1), VALUE::L1) << k;
+        EXPECT_TRUE(f.isOn("H")) << k;
+    }
+}
+
 TEST(StartTest, PreparesTheRunInOrder)
 {
     Circuit f(R"(

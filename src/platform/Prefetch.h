@@ -8,7 +8,7 @@ namespace platform {
 // caches, without waiting for it and without ever faulting: a walk over
 // objects scattered on the heap asks for the ones a few steps ahead, so
 // their loading overlaps the work on the current ones.
-inline void prefetch(const void* p, std::size_t bytes)
+inline void prefetch(const void* p, std::size_t bytes = 1)
 {
 #if defined(__GNUC__) || defined(__clang__)
     const char* at = static_cast<const char*>(p);

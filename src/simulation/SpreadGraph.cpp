@@ -8,6 +8,7 @@
 #include "model/MProject.h"
 #include "model/Node.h"
 #include "simulation/Engine.h"
+#include "platform/Prefetch.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -130,13 +131,13 @@ bool SpreadGraph::build(const MProject& project)
     polesBegin.clear();
     for (std::size_t i = 0; i < visuals.size(); ++i) {
         if (i + 2 * ahead < visuals.size())
-            __builtin_prefetch(visuals[i + 2 * ahead].get());
+            platform::prefetch(visuals[i + 2 * ahead].get());
         if (i + ahead < visuals.size()) {
             if (const auto* next = as<Element>(visuals[i + ahead].get())) {
                 if (!next->nodeList.empty())
-                    __builtin_prefetch(next->nodeList.data());
+                    platform::prefetch(next->nodeList.data());
                 if (const Poles* poles = polesOf(*next); poles && !poles->empty())
-                    __builtin_prefetch(poles->data());
+                    platform::prefetch(poles->data());
             }
         }
         MVisual* v = visuals[i].get();
@@ -179,11 +180,11 @@ bool SpreadGraph::build(const MProject& project)
     m_adjacencyBegin.resize(nodeCount + 1);
     for (std::size_t k = 0; k < nodeCount; ++k) {
         if (k + 2 * ahead < nodeCount)
-            __builtin_prefetch(m_nodes[k + 2 * ahead]);
+            platform::prefetch(m_nodes[k + 2 * ahead]);
         if (k + ahead < nodeCount) {
             const auto& next = m_nodes[k + ahead]->baseConnectorList;
             if (!next.empty())
-                __builtin_prefetch(next.data());
+                platform::prefetch(next.data());
         }
         Node* n = m_nodes[k];
         const std::int32_t i = n->spreadIndex;
@@ -213,7 +214,7 @@ bool SpreadGraph::build(const MProject& project)
         const auto end = static_cast<std::size_t>(m_adjacencyBegin[k + 1]);
         for (auto a = static_cast<std::size_t>(m_adjacencyBegin[k]); a < end; ++a) {
             if (a + ahead < listed.size())
-                __builtin_prefetch(listed[a + ahead]);
+                platform::prefetch(listed[a + ahead]);
             BaseConnector* c = listed[a];
             const std::int32_t ci = addConnector(c, false);
             if (ci < 0)
@@ -234,7 +235,7 @@ bool SpreadGraph::build(const MProject& project)
         const auto end = static_cast<std::size_t>(polesBegin[j + 1]);
         for (std::size_t p = begin; p < end; ++p) {
             if (p + ahead < poleList.size())
-                __builtin_prefetch(poleList[p + ahead]);
+                platform::prefetch(poleList[p + ahead]);
             const std::int32_t ci = addConnector(poleList[p], e->plainRest);
             if (ci < 0)
                 return false;

@@ -7,8 +7,8 @@
 #include "model/Element.h"
 #include "model/MProject.h"
 #include "model/Node.h"
-#include "simulation/Engine.h"
 #include "platform/Prefetch.h"
+#include "simulation/Engine.h"
 
 #include <algorithm>
 #include <typeinfo>

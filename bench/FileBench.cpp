@@ -3,6 +3,7 @@
 // for the circuit that holds every class at its per-class limit, and for
 // circuits of repeating rungs 8 times apart in size (see
 // tests/support/CircuitGenerator.h).
+#include "BenchMain.h"
 #include "support/CircuitGenerator.h"
 #include "support/TempDefaults.h"
 
@@ -12,9 +13,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -64,12 +63,10 @@ void BM_SaveEveryClass(benchmark::State& state) { save(state, generateEveryClass
 void BM_LoadRungs(benchmark::State& state) { load(state, generateRungs(int(state.range(0)))); }
 void BM_SaveRungs(benchmark::State& state) { save(state, generateRungs(int(state.range(0)))); }
 
-double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-BENCHMARK(BM_LoadEveryClass)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_SaveEveryClass)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_LoadRungs)->Arg(1050)->Arg(8400)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_SaveRungs)->Arg(1050)->Arg(8400)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_LoadEveryClass)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_SaveEveryClass)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_LoadRungs)->Arg(1050)->Arg(8400)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_SaveRungs)->Arg(1050)->Arg(8400)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
 
 } // namespace
 
@@ -79,10 +76,5 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     TempDefaults defaults;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

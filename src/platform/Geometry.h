@@ -14,6 +14,14 @@ namespace platform {
 bool rectContains(const QRectF& r, const QPointF& p);
 bool rectContains(const QRectF& r, double x, double y);
 
+// Whether two boxes share a point, edges included. Unlike QRectF::intersects,
+// a box of zero width or height (the box of a lone line) can meet another.
+// Inline: frames ask it for every figure of a layer.
+inline bool boxesMeet(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom() && a.bottom() >= b.top();
+}
+
 // Nearest multiple of step, halves going to the even multiple (IEEE
 // remainder): with step 30, 45 -> 60, 75 -> 60, -15 -> 0, 195 -> 180.
 double snapToGrid(double v, double step);

@@ -5,6 +5,7 @@
 #include "model/Element.h"
 #include "model/Node.h"
 #include "render/MColors.h"
+#include "platform/Geometry.h"
 #include "platform/Numbers.h"
 #include "platform/Prefetch.h"
 #include "platform/Strips.h"
@@ -75,9 +76,8 @@ QPainterPath figuresReaching(const QPainterPath& path, const QRectF& area, doubl
     if (!area.isValid())
         return path;
     const QRectF grown = area.adjusted(-reach, -reach, reach, reach);
-    // Boxes of lone lines are empty: compare edges, not QRectF::intersects.
     const auto meets = [&grown](double left, double top, double right, double bottom) {
-        return left <= grown.right() && right >= grown.left() && top <= grown.bottom() && bottom >= grown.top();
+        return platform::boxesMeet(QRectF(QPointF(left, top), QPointF(right, bottom)), grown);
     };
     const QRectF all = path.controlPointRect();
     if (all.left() >= grown.left() && all.right() <= grown.right() && all.top() >= grown.top()
@@ -173,8 +173,7 @@ bool textReaches(const MString& s, const QRectF& rect, bool turned, const QRectF
         box = QTransform().translate(s.x, s.y).rotate(270).translate(-s.x, -s.y).mapRect(rect);
     const double margin = std::isfinite(s.nsString.pixelSize) ? std::abs(s.nsString.pixelSize) : 0;
     box.adjust(-margin, -margin, margin, margin);
-    return box.left() <= area.right() && box.right() >= area.left() && box.top() <= area.bottom()
-        && box.bottom() >= area.top();
+    return platform::boxesMeet(box, area);
 }
 
 void drawUpright(QPainter& context, platform::TextPictures& pictures, std::vector<MString*>& queue, RectOf rectOf)
@@ -295,9 +294,7 @@ bool MGraphics::canReachDevice(const QRectF& box) const
 {
     if (!reachArea.isValid())
         return true;
-    // Boxes of lone lines are empty: compare edges, not QRectF::intersects.
-    return box.left() <= reachArea.right() && box.right() >= reachArea.left() && box.top() <= reachArea.bottom()
-        && box.bottom() >= reachArea.top();
+    return platform::boxesMeet(box, reachArea);
 }
 
 void MGraphics::drawFrame(QPainter& context)

@@ -98,21 +98,9 @@ void BaseContact::setTerminalIndex(std::int64_t index)
 
 void BaseContact::applyContactState(bool closing)
 {
-    for (const auto& pole : baseConnectors) {
-        const bool closed = pole->isEnabled;
-        switch (pole->elementType) {
-        case ELEMENT_TYPE::NO:
-            if (closing ? (isOn && !closed) : (!isOn && closed))
-                pole->setEnabledReporting(closing);
-            break;
-        case ELEMENT_TYPE::NC:
-            if (closing ? (!isOn && !closed) : (isOn && closed))
-                pole->setEnabledReporting(closing);
-            break;
-        default:
-            break;
-        }
-    }
+    for (const auto& pole : baseConnectors)
+        if (poleSwitches(pole->elementType, isOn, pole->isEnabled, closing))
+            pole->setEnabledReporting(closing);
 }
 
 void BaseContact::resetState()

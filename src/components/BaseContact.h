@@ -40,6 +40,22 @@ public:
     // change of a contact's on state during a run goes through here.
     void changeOn(bool on);
 
+    // Whether a pole of `type`, `closed` or open, is switched by the opening
+    // (closing false) or the closing pass while its contact is `on`: a
+    // normally open pole closes with the contact, a normally closed one
+    // opens; other poles are not the contact's to switch. A pole neither
+    // pass switches is where the contact's state puts it.
+    static bool poleSwitches(ELEMENT_TYPE type, bool on, bool closed, bool closing)
+    {
+        bool shouldClose = on;
+        switch (type) {
+        case ELEMENT_TYPE::NO: break;
+        case ELEMENT_TYPE::NC: shouldClose = !on; break;
+        default: return false;
+        }
+        return closing ? (shouldClose && !closed) : (!shouldClose && closed);
+    }
+
     virtual void setContactType(CONTACT_TYPE t);
     // The opening pass (closing false) or the closing pass (closing true).
     virtual void applyContactState(bool closing);

@@ -24,6 +24,15 @@ const Poles* polesOf(const Element& e)
     return nullptr;
 }
 
+// Whether `object` is at `index` of `list`. The index is the one the object
+// keeps of its place in a graph: one left from an earlier graph, or from a
+// graph of another engine, can point anywhere.
+template <class T>
+bool isAt(const std::vector<T*>& list, std::int32_t index, const T* object)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() && list[static_cast<std::size_t>(index)] == object;
+}
+
 } // namespace
 
 void SpreadGraph::invalidate()
@@ -100,7 +109,7 @@ bool SpreadGraph::build(const MProject& project)
     constexpr std::int32_t unresolved = -2;
     const auto addConnector = [&](BaseConnector* c, bool clearedHere) -> std::int32_t {
         const std::int32_t i = c->spreadIndex;
-        if (i >= 0 && static_cast<std::size_t>(i) < m_connectors.size() && m_connectors[static_cast<std::size_t>(i)] == c) {
+        if (isAt(m_connectors, i, c)) {
             connectorCleared[static_cast<std::size_t>(i)] |= static_cast<std::uint8_t>(clearedHere);
             return i;
         }
@@ -189,7 +198,7 @@ bool SpreadGraph::build(const MProject& project)
         Node* n = m_nodes[k];
         const std::int32_t i = n->spreadIndex;
         // A terminal listed twice is a circuit this graph does not describe.
-        if (i >= 0 && static_cast<std::size_t>(i) < k && m_nodes[static_cast<std::size_t>(i)] == n)
+        if (static_cast<std::size_t>(i) < k && isAt(m_nodes, i, n))
             return false;
         n->spreadIndex = static_cast<std::int32_t>(k);
         const Element* e = elements[static_cast<std::size_t>(owner[k])];
@@ -310,17 +319,10 @@ void SpreadGraph::applyContactStates(Engine& engine, bool closing)
         }
         for (std::int32_t p = entry.polesBegin; p < entry.polesEnd; ++p) {
             const auto c = static_cast<std::size_t>(m_contactPoles[static_cast<std::size_t>(p)]);
-            const bool closed = m_connectorEnabled[c];
-            // Read at every pole: a short circuit on the one before may
-            // have stopped the run and switched the contact off.
-            const bool on = contact->isOn;
-            bool change = false;
-            switch (m_contactPoleType[static_cast<std::size_t>(p)]) {
-            case ELEMENT_TYPE::NO: change = closing ? (on && !closed) : (!on && closed); break;
-            case ELEMENT_TYPE::NC: change = closing ? (!on && !closed) : (on && closed); break;
-            default: break;
-            }
-            if (change)
+            // The on state is read at every pole: a short circuit on the
+            // one before may have stopped the run and switched it off.
+            if (BaseContact::poleSwitches(m_contactPoleType[static_cast<std::size_t>(p)], contact->isOn,
+                                          m_connectorEnabled[c], closing))
                 m_connectors[c]->setEnabledReporting(closing);
         }
     }
@@ -342,18 +344,10 @@ bool SpreadGraph::inLine(const Contact& entry) const
 {
     const bool on = entry.object->isOn;
     for (std::int32_t p = entry.polesBegin; p < entry.polesEnd; ++p) {
+        const ELEMENT_TYPE type = m_contactPoleType[static_cast<std::size_t>(p)];
         const bool closed = m_connectorEnabled[static_cast<std::size_t>(m_contactPoles[static_cast<std::size_t>(p)])];
-        switch (m_contactPoleType[static_cast<std::size_t>(p)]) {
-        case ELEMENT_TYPE::NO:
-            if (closed != on)
-                return false;
-            break;
-        case ELEMENT_TYPE::NC:
-            if (closed == on)
-                return false;
-            break;
-        default: break;
-        }
+        if (BaseContact::poleSwitches(type, on, closed, true) || BaseContact::poleSwitches(type, on, closed, false))
+            return false;
     }
     return true;
 }
@@ -377,13 +371,13 @@ void SpreadGraph::contactChanged(const BaseContact& contact)
 std::int32_t SpreadGraph::nodeIndex(const Node* node) const
 {
     const std::int32_t i = node->spreadIndex;
-    return i >= 0 && static_cast<std::size_t>(i) < m_nodes.size() && m_nodes[static_cast<std::size_t>(i)] == node ? i : -1;
+    return isAt(m_nodes, i, node) ? i : -1;
 }
 
 void SpreadGraph::enabledChanged(const BaseConnector& connector)
 {
     const std::int32_t i = connector.spreadIndex;
-    if (i < 0 || static_cast<std::size_t>(i) >= m_connectors.size() || m_connectors[static_cast<std::size_t>(i)] != &connector)
+    if (!isAt(m_connectors, i, &connector))
         return;
     m_connectorEnabled[static_cast<std::size_t>(i)] = connector.isEnabled;
     if (const std::int32_t contact = m_connectorContact[static_cast<std::size_t>(i)]; contact >= 0)

@@ -50,6 +50,12 @@ void appendFigure(QPainterPath& to, const QPainterPath& from, const Figure& f)
 void setFastPainting(bool on) { fast = on; }
 bool fastPainting() { return fast; }
 
+QRectF devicePixels(const QPaintDevice& device)
+{
+    const double ratio = device.devicePixelRatio();
+    return {0, 0, std::ceil(device.width() * ratio), std::ceil(device.height() * ratio)};
+}
+
 void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
                    const std::function<void(const QPainterPath&)>& paint)
 {
@@ -62,10 +68,8 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
         paint(path);
         return;
     }
-    // The device's pixels (a screen's pixel ratio included), and the part
-    // of them the path can reach.
-    const double ratio = target->devicePixelRatio();
-    const QRectF pixels(0, 0, std::ceil(target->width() * ratio), std::ceil(target->height() * ratio));
+    // The device's pixels, and the part of them the path can reach.
+    const QRectF pixels = devicePixels(*target);
     // A pen reaches as far in every direction: grow by the reach's longest
     // image on the device.
     const double grow = reach * std::sqrt(std::max(device.m11() * device.m11() + device.m12() * device.m12(),

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QBrush;
+class QPaintDevice;
 class QPainter;
 class QPen;
 
@@ -15,6 +16,10 @@ namespace platform {
 // the faster painting must match pixel for pixel.
 void setFastPainting(bool on);
 bool fastPainting();
+
+// The pixels of the painter's device, a screen's pixel ratio included: what
+// painting directly on the device can reach.
+QRectF devicePixels(const QPaintDevice& device);
 
 // Paints a large path part by part with the same pixels as painting it
 // whole: paint(part) is called for parts of `path`, each with the painter

@@ -136,12 +136,11 @@ void TextPictures::draw(QPainter& p, const AttributedText& text, const QRectF& r
     // beyond the ink. A picture holds all of them, so that every copy of a
     // text shares it wherever it lies; a text too large for one picture
     // keeps what the device shows and keptBeyond around it.
-    const QPaintDevice* target = p.device();
-    const double ratio = target->devicePixelRatio();
-    const double width = std::ceil(target->width() * ratio);
-    const double height = std::ceil(target->height() * ratio);
+    const QRectF pixels = devicePixels(*p.device());
+    const double width = pixels.width();
+    const double height = pixels.height();
     QRectF painted = device.mapRect(ink).adjusted(-2, -2, 2, 2);
-    if (!painted.intersects(QRectF(0, 0, width, height)))
+    if (!painted.intersects(pixels))
         return;
     const double largest = double(budget_ / largestShare);
     if (!(painted.width() * painted.height() * 4 <= largest))

@@ -198,8 +198,15 @@ QSizeF AttributedText::size() const
 {
     if (text.isEmpty() || !usableSize(pixelSize))
         return QSizeF();
+    if (text.constData() == measuredText_.constData() && text.size() == measuredText_.size()
+        && pixelSize == measuredPixelSize_ && bold == measuredBold_)
+        return measured_;
     const Layout& l = layout();
-    return QSizeF(l.width * l.scale, (l.ascent + l.descent) * l.scale);
+    measured_ = QSizeF(l.width * l.scale, (l.ascent + l.descent) * l.scale);
+    measuredText_ = text;
+    measuredPixelSize_ = pixelSize;
+    measuredBold_ = bold;
+    return measured_;
 }
 
 void AttributedText::draw(QPainter& p, const QRectF& rect) const

@@ -58,6 +58,17 @@ private:
     struct Layout;
     mutable std::shared_ptr<Layout> layout_;
     const Layout& layout() const;
+    // The size measured last and the text, size and weight it was measured
+    // for, kept in the text itself: every queued text is placed by its size
+    // on every frame, before those off the device are left out, and
+    // reaching the kept layout of each would be a trip to memory. The text
+    // is a copy sharing the characters, which cannot change while it is
+    // held: the same characters at the same address are the same text, and
+    // no string is compared.
+    mutable QString measuredText_;
+    mutable double measuredPixelSize_ = 0;
+    mutable bool measuredBold_ = false;
+    mutable QSizeF measured_;
     double penWidth(const Layout& l) const;
     // Where the baseline starts: the font's origin, in the painter's units.
     QPointF origin(const Layout& l, const QRectF& rect) const;

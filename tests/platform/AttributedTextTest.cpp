@@ -78,6 +78,19 @@ TEST(AttributedText, MeasuresAgainWhenTextSizeOrWeightChange)
     EXPECT_EQ(t.size(), QSizeF());
 }
 
+TEST(AttributedText, MeasuresAgainAfterAnEditOfTheSameLength)
+{
+    // Characters changed where they lie keep the text's length and maybe
+    // its address: the kept size must not outlive them.
+    AttributedText t = textOf(QStringLiteral("iii"));
+    const QSizeF narrow = t.size();
+    t.text[1] = u'W';
+    EXPECT_EQ(t.size(), textOf(QStringLiteral("iWi")).size());
+    EXPECT_GT(t.size().width(), narrow.width());
+    t.text.replace(0, 1, QStringLiteral("M"));
+    EXPECT_EQ(t.size(), textOf(QStringLiteral("MWi")).size());
+}
+
 TEST(AttributedText, DrawsTheTextItHoldsNowAfterAChange)
 {
     // Stroked texts draw kept glyph outlines: a changed text draws its own.

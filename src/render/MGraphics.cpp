@@ -176,10 +176,21 @@ bool textReaches(const MString& s, const QRectF& rect, bool turned, const QRectF
     return platform::boxesMeet(box, area);
 }
 
+// Every queued text is placed and checked against the device on every
+// frame, and the texts lie scattered over the heap: the one eight steps
+// ahead is asked for while the current one is placed.
+void askAhead(const std::vector<MString*>& queue, std::size_t i)
+{
+    if (i + 8 < queue.size())
+        platform::prefetch(queue[i + 8], sizeof(MString));
+}
+
 void drawUpright(QPainter& context, platform::TextPictures& pictures, std::vector<MString*>& queue, RectOf rectOf)
 {
     const QRectF area = deviceArea(context);
-    for (const MString* s : queue) {
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        askAhead(queue, i);
+        const MString* s = queue[i];
         if (!s)
             continue;
         const QRectF rect = rectOf(*s);
@@ -194,7 +205,9 @@ void drawUpright(QPainter& context, platform::TextPictures& pictures, std::vecto
 void drawTurned(QPainter& context, platform::TextPictures& pictures, std::vector<MString*>& queue, RectOf rectOf)
 {
     const QRectF area = deviceArea(context);
-    for (const MString* s : queue) {
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        askAhead(queue, i);
+        const MString* s = queue[i];
         if (!s)
             continue;
         const QRectF rect = rectOf(*s);

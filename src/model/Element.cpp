@@ -44,6 +44,12 @@ void Element::flushSymbolPath()
         return;
     if (rotation != ROTATION::R0)
         g->MPath = rotatedPath(g->MPath, 90.0 * rotationIndex(rotation));
+    // A symbol off the picture is not added: painting the layers would
+    // leave it out anyway.
+    if (!g->canReachDevice(g->MPath.controlPointRect())) {
+        g->MPath = QPainterPath();
+        return;
+    }
     QPainterPath* layer = &g->pathGlobal;
     if (isSelected) {
         layer = &g->pathSelected;

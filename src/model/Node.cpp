@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir, std::int64_t id, NATURE n)
     : MVisual(project, Texts::TagOnly)
@@ -248,18 +249,22 @@ void Node::drawNode(QPainter* context)
     const Engine* e = engine();
     if (!e || !g)
         return;
-    const bool hidden = isHiddenJunctionEnd();
-    if (e->IsSimulating && !hidden) {
-        if (QPainterPath* layer = g->layerForValue(value))
-            layer->addRect(rect.adjusted(-ofv, -ofv, ofv, ofv));
+    // A terminal off the picture adds no square: painting the layers would
+    // leave it out anyway.
+    const double grown = std::abs(ofv);
+    if (g->canReachDevice(rect.normalized().adjusted(-grown, -grown, grown, grown))) {
+        const bool hidden = isHiddenJunctionEnd();
+        if (e->IsSimulating && !hidden) {
+            if (QPainterPath* layer = g->layerForValue(value))
+                layer->addRect(rect.adjusted(-ofv, -ofv, ofv, ofv));
+        }
+        if (isSelected)
+            g->pathNodeSelected.addRect(rect);
+        else if (!hidden)
+            g->pathNodeGlobal.addRect(rect);
     }
-    if (isSelected) {
-        g->pathNodeSelected.addRect(rect);
-        if (mProject->isAlignmentVisible && context)
-            g->drawAlignmentGuides(*context, *this);
-    } else if (!hidden) {
-        g->pathNodeGlobal.addRect(rect);
-    }
+    if (isSelected && mProject->isAlignmentVisible && context)
+        g->drawAlignmentGuides(*context, *this);
     if (mProject->isTerminalsVisible && isTagVisible)
         addNodeTag();
 }

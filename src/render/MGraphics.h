@@ -70,8 +70,9 @@ public:
     // Whether a figure inside `box`, painted in any stroked layer, can
     // change a pixel of the frame being drawn. Always true outside a frame
     // and while painting plainly (platform::setFastPainting). Lets a wire
-    // that lies off the picture skip building its path, which the layer
-    // painting would leave out anyway.
+    // that lies off the picture skip building its path, and a symbol or a
+    // terminal square skip its layer, which the layer painting would leave
+    // out anyway.
     bool canReachDevice(const QRectF& box) const;
 
     // One frame: every object adds its geometry and texts, then each layer is

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -45,31 +46,53 @@ void appendFigure(QPainterPath& to, const QPainterPath& from, const Figure& f)
     }
 }
 
+// Whether the path is only separate straight lines, each a move then a
+// line: Qt draws such a path with a plain pen line by line, each line's
+// ends first cut to the painter's clip, so a strip's clip would move the
+// pixels of every line it cuts. Line by line there is no band walk to save.
+bool separateLines(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i)
+        if (path.elementAt(i).type != (i % 2 == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void setFastPainting(bool on) { fast = on; }
 bool fastPainting() { return fast; }
 
-QRectF devicePixels(const QPaintDevice& device)
+QRectF devicePixels(const QPainter& painter)
 {
-    const double ratio = device.devicePixelRatio();
-    return {0, 0, std::ceil(device.width() * ratio), std::ceil(device.height() * ratio)};
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    if (!target)
+        return {};
+    // The raster engine paints on images and pixmaps, whose sizes count
+    // pixels, a pixel ratio or not (a widget is always sent on to its
+    // window's image or to the picture it is grabbed into).
+    QRect pixels(0, 0, target->width(), target->height());
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty())
+        pixels &= system.boundingRect();
+    return QRectF(pixels);
 }
 
 void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
                    const std::function<void(const QPainterPath&)>& paint)
 {
     const QTransform device = painter.deviceTransform();
-    const QPaintDevice* target = painter.device();
     const int count = path.elementCount();
     const QPaintEngine* engine = painter.paintEngine();
-    if (!fast || count < 2 * elementsPerStrip || !target || !engine || engine->type() != QPaintEngine::Raster
+    if (!fast || count < 2 * elementsPerStrip || !engine || !engine->paintDevice()
+        || engine->type() != QPaintEngine::Raster
         || device.type() > QTransform::TxShear) {
         paint(path);
         return;
     }
     // The device's pixels, and the part of them the path can reach.
-    const QRectF pixels = devicePixels(*target);
+    const QRectF pixels = devicePixels(painter);
     // A pen reaches as far in every direction: grow by the reach's longest
     // image on the device.
     const double grow = reach * std::sqrt(std::max(device.m11() * device.m11() + device.m12() * device.m12(),
@@ -152,7 +175,7 @@ void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen
     // scale of the transform is at most a pixel; the mean scale used here
     // is never larger, so a pen thin to the painter is thin here too.
     const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-    if (pen.isCosmetic() || pen.widthF() * scale <= 1) {
+    if (pen.isCosmetic() || pen.widthF() * scale <= 1 || separateLines(path)) {
         painter.strokePath(path, pen);
         return;
     }

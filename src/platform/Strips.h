@@ -5,7 +5,6 @@
 #include <functional>
 
 class QBrush;
-class QPaintDevice;
 class QPainter;
 class QPen;
 
@@ -17,9 +16,13 @@ namespace platform {
 void setFastPainting(bool on);
 bool fastPainting();
 
-// The pixels of the painter's device, a screen's pixel ratio included: what
-// painting directly on the device can reach.
-QRectF devicePixels(const QPaintDevice& device);
+// The device pixels the painter can reach, in the coordinates of its device
+// transform: those of the image its engine paints on, cut to the engine's
+// system clip. A widget's painter paints on its window's image (or, when the
+// widget is grabbed, the picture taken), with the widget's place in the
+// device transform and its part of the image as the system clip; the
+// widget's own size, from the corner, would be the wrong pixels.
+QRectF devicePixels(const QPainter& painter);
 
 // Paints a large path part by part with the same pixels as painting it
 // whole: paint(part) is called for parts of `path`, each with the painter
@@ -46,7 +49,9 @@ void fillInStrips(QPainter& painter, const QPainterPath& path, const QBrush& bru
 
 // painter.strokePath(path, pen) in strips. A pen at most a device pixel
 // wide is drawn whole: the painter draws it as thin lines, not through the
-// rasteriser, and lines cut at a clip could start on other pixels.
+// rasteriser, and lines cut at a clip could start on other pixels. So is a
+// path of separate straight lines (each a move then a line), which the
+// painter draws line by line.
 void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen);
 
 } // namespace platform

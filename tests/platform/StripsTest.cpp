@@ -1,6 +1,7 @@
 #include "platform/Strips.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -33,12 +34,16 @@ struct StripCase {
     QTransform transform;
     bool stroke;
     bool clipped; // the painter already clips
+    bool held;    // the engine is held inside a system clip, as a widget's painter in its window's image
 };
 
 QImage painted(const StripCase& c, const QPainterPath& path, int* calls)
 {
     QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    // Two rectangles, the part of a window a widget may be asked to paint.
+    if (c.held)
+        image.paintEngine()->setSystemClip(QRegion(40, 30, 250, 200) + QRegion(97, 211, 290, 77));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (c.clipped)
@@ -63,12 +68,14 @@ TEST(Strips, PaintTheSamePixelsAsOnePaint)
     QPainterPath fill = crowdedPath();
     fill.setFillRule(Qt::WindingFill);
     const StripCase cases[] = {
-        {"stroked, zoomed out", QTransform::fromScale(0.3, 0.3), true, false},
-        {"filled, zoomed out", QTransform::fromScale(0.3, 0.3), false, false},
-        {"stroked, fractional offset", QTransform(0.37, 0, 0, 0.37, 3.3, -7.61), true, false},
-        {"stroked, turned a quarter", QTransform(0, -0.29, 0.29, 0, 10.5, 299.25), true, false},
-        {"filled, wide and flat", QTransform(0.4, 0, 0, 0.05, 0, 100.5), false, false},
-        {"stroked, in a clip", QTransform::fromScale(0.3, 0.3), true, true},
+        {"stroked, zoomed out", QTransform::fromScale(0.3, 0.3), true, false, false},
+        {"filled, zoomed out", QTransform::fromScale(0.3, 0.3), false, false, false},
+        {"stroked, fractional offset", QTransform(0.37, 0, 0, 0.37, 3.3, -7.61), true, false, false},
+        {"stroked, turned a quarter", QTransform(0, -0.29, 0.29, 0, 10.5, 299.25), true, false, false},
+        {"filled, wide and flat", QTransform(0.4, 0, 0, 0.05, 0, 100.5), false, false, false},
+        {"stroked, in a clip", QTransform::fromScale(0.3, 0.3), true, true, false},
+        {"stroked, held by a system clip", QTransform(0.35, 0, 0, 0.35, 20.5, 10.25), true, false, true},
+        {"filled, held by a system clip", QTransform(0.35, 0, 0, 0.35, 20.5, 10.25), false, false, true},
     };
     for (const StripCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +89,31 @@ TEST(Strips, PaintTheSamePixelsAsOnePaint)
         EXPECT_GT(strips, 1);
         EXPECT_TRUE(image == reference);
     }
+}
+
+// Qt strokes a path of separate straight lines line by line, each line's
+// ends first cut to the clip: strips would move the pixels of the lines
+// they cut.
+TEST(Strips, SeparateLinesAreStrokedAsWhenPaintedWhole)
+{
+    QPainterPath path;
+    for (int i = 0; i < 1600; ++i) {
+        const double x = (i % 40) * 50.0, y = (i / 40) * 40.0;
+        path.moveTo(x, y);
+        path.lineTo(x + 40, y + 30);
+    }
+    const auto stroked = [&path](bool fast) {
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(0.2, 0.2);
+        platform::setFastPainting(fast);
+        platform::strokeInStrips(p, path, QPen(Qt::red, 8, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
+        platform::setFastPainting(true);
+        return image;
+    };
+    EXPECT_TRUE(stroked(true) == stroked(false));
 }
 
 TEST(Strips, SmallPathsArePaintedWhole)

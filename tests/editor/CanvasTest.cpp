@@ -453,9 +453,10 @@ TEST(CanvasTest, TheWindowAsAPicture)
     EXPECT_EQ(drawnArea, QRect(0, 0, 800, 600)) << "the capture frame goes round the whole canvas";
 }
 
-// A widget away from its window's corner paints on the window's image, its
-// place there in the device transform: a crowded layer painted in strips
-// must reach the widget's far edges as when painted whole.
+// A widget away from its window's corner paints on the window's image (or
+// the picture it is grabbed into), its place there in the device transform:
+// a crowded layer painted in pieces must reach the widget's far edges as
+// when painted whole.
 TEST(CanvasTest, LayerInStripsFillsAWidgetAwayFromTheCorner)
 {
     struct Layer : QWidget {
@@ -486,9 +487,20 @@ TEST(CanvasTest, LayerInStripsFillsAWidgetAwayFromTheCorner)
         return image;
     };
     const QImage whole = grabbed(false);
+    // A grab paints on a pixmap: the layer goes in strips.
     EXPECT_TRUE(grabbed(true) == whole);
     // The layer's last figure lies in the widget's far corner.
     EXPECT_NE(whole.pixel(150 + 492, 90 + 394), whole.pixel(10, 10));
+    // On an image, as on a window's own image, it goes in tiles.
+    const auto rendered = [&](bool fast) {
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        platform::setFastPainting(fast);
+        window.render(&image);
+        platform::setFastPainting(true);
+        return image;
+    };
+    EXPECT_TRUE(rendered(true) == rendered(false));
 }
 
 } // namespace

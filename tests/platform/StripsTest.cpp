@@ -50,12 +50,12 @@ QImage painted(const StripCase& c, const QPainterPath& path, int* calls)
         p.setClipRect(QRect(13, 9, 350, 260));
     p.setTransform(c.transform);
     const QPen pen(QColor(200, 30, 40, 180), 14, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
-    platform::paintInStrips(p, path, c.stroke ? 7 * 10 : 0, [&](const QPainterPath& part) {
+    platform::paintInStrips(p, path, c.stroke ? 7 * 10 : 0, [&](QPainter& on, const QPainterPath& part) {
         ++*calls;
         if (c.stroke)
-            p.strokePath(part, pen);
+            on.strokePath(part, pen);
         else
-            p.fillPath(part, QColor(20, 90, 200, 200));
+            on.fillPath(part, QColor(20, 90, 200, 200));
     });
     // The painter's clip is as it was.
     EXPECT_EQ(p.hasClipping(), c.clipped);
@@ -91,10 +91,8 @@ TEST(Strips, PaintTheSamePixelsAsOnePaint)
     }
 }
 
-// Qt strokes a path of separate straight lines line by line, each line's
-// ends first cut to the clip: strips would move the pixels of the lines
-// they cut.
-TEST(Strips, SeparateLinesAreStrokedAsWhenPaintedWhole)
+// Separate straight lines, each a move then a line, in a grid.
+QPainterPath separateLines()
 {
     QPainterPath path;
     for (int i = 0; i < 1600; ++i) {
@@ -102,18 +100,53 @@ TEST(Strips, SeparateLinesAreStrokedAsWhenPaintedWhole)
         path.moveTo(x, y);
         path.lineTo(x + 40, y + 30);
     }
-    const auto stroked = [&path](bool fast) {
-        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(0.2, 0.2);
-        platform::setFastPainting(fast);
-        platform::strokeInStrips(p, path, QPen(Qt::red, 8, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
-        platform::setFastPainting(true);
-        return image;
+    return path;
+}
+
+// Strokes go through the painter's own choices: a path of separate straight
+// lines only is drawn line by line, each line's ends first cut to the clip;
+// a part of such lines from a path with curves would be drawn so too; Qt's
+// own miter past its limit reaches the limit times the whole width.
+TEST(Strips, StrokesPaintTheSamePixelsAsOnePaint)
+{
+    QPainterPath withACurve = separateLines();
+    withACurve.addEllipse(QPointF(1000, 800), 30, 20);
+    QPainterPath spikes;
+    for (int i = 0; i < 600; ++i) {
+        const double x = std::fmod(i * 97.3, 1900), y = std::fmod(i * 41.9, 1400);
+        spikes.moveTo(x, y);
+        spikes.lineTo(x + 60, y + 2);
+        spikes.lineTo(x, y + 4);
+    }
+    const struct {
+        const char* name;
+        QPainterPath path;
+        QPen pen;
+    } cases[] = {
+        {"separate lines", separateLines(), QPen(Qt::red, 8, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin)},
+        {"separate lines and a curve", withACurve, QPen(Qt::red, 8, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin)},
+        {"Qt's miters", spikes, QPen(Qt::red, 10, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)},
     };
-    EXPECT_TRUE(stroked(true) == stroked(false));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool clipped : {false, true}) {
+            const auto stroked = [&](bool fast) {
+                QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                // A clip of the painter's own: strips instead of tiles.
+                if (clipped)
+                    p.setClipRect(QRect(3, 2, 390, 290));
+                p.setTransform(QTransform(0.2, 0, 0, 0.2, 0.3, 0.45));
+                platform::setFastPainting(fast);
+                platform::strokeInStrips(p, c.path, c.pen);
+                platform::setFastPainting(true);
+                return image;
+            };
+            EXPECT_TRUE(stroked(true) == stroked(false)) << (clipped ? "in strips" : "in tiles");
+        }
+    }
 }
 
 TEST(Strips, SmallPathsArePaintedWhole)
@@ -123,7 +156,7 @@ TEST(Strips, SmallPathsArePaintedWhole)
     QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     int calls = 0;
-    platform::paintInStrips(p, path, 0, [&](const QPainterPath& part) {
+    platform::paintInStrips(p, path, 0, [&](QPainter&, const QPainterPath& part) {
         ++calls;
         EXPECT_EQ(part, path);
     });

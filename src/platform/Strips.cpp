@@ -1,10 +1,12 @@
 #include "platform/Strips.h"
 
 #include <QBrush>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -45,31 +47,178 @@ void appendFigure(QPainterPath& to, const QPainterPath& from, const Figure& f)
     }
 }
 
+// Tiles of this many device pixels, each painted through a painter of its
+// own on the tile's pixels of the image (measured on the frame benchmarks;
+// wide tiles suit the rasteriser's bands of rows).
+constexpr int tileWidth = 256;
+constexpr int tileHeight = 64;
+
+using PaintPart = std::function<void(QPainter&, const QPainterPath&)>;
+
+// Parts of a path for a grid of cells over the device, `columns` by
+// `rows`, the first at `origin` and each `size` device pixels: each figure
+// goes to every cell its box meets; figures beyond the grid go to the cells
+// at its edge.
+std::vector<QPainterPath> partsOf(const QPainterPath& path, const std::vector<Figure>& figures, QPointF origin,
+                                  QSizeF size, int columns, int rows)
+{
+    std::vector<QPainterPath> parts(std::size_t(columns) * std::size_t(rows));
+    const auto cell = [](double at, double first, double step, int cells) {
+        return std::clamp(int(std::floor((at - first) / step)), 0, cells - 1);
+    };
+    for (const Figure& f : figures) {
+        const int fromX = cell(f.box.left(), origin.x(), size.width(), columns);
+        const int toX = cell(f.box.right(), origin.x(), size.width(), columns);
+        const int fromY = cell(f.box.top(), origin.y(), size.height(), rows);
+        const int toY = cell(f.box.bottom(), origin.y(), size.height(), rows);
+        for (int j = fromY; j <= toY; ++j)
+            for (int i = fromX; i <= toX; ++i)
+                appendFigure(parts[std::size_t(j) * std::size_t(columns) + std::size_t(i)], path, f);
+    }
+    for (QPainterPath& part : parts)
+        part.setFillRule(path.fillRule());
+    return parts;
+}
+
+// Qt's rasteriser makes the cells of a path over the whole device and drops
+// those outside the clip only when it paints spans; on a device the size of
+// a tile it keeps only the tile's cells (the cover of those to its left
+// still adds up, so every pixel gets the same coverage) and walks each band
+// of rows over the tile's figures alone. The tile's painter paints on the
+// image's own pixels from its corner, so the device transform and every
+// pixel's coverage stay as they are.
+void paintInTiles(const QPainter& painter, QImage& image, const QRegion& system, const std::vector<Figure>& figures,
+                  const QPainterPath& path, const QRectF& reached, const PaintPart& paint)
+{
+    // constBits: bits() could detach the image from the buffer the painter
+    // writes to.
+    uchar* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype line = image.bytesPerLine();
+    const QTransform device = painter.deviceTransform();
+    const int left = std::max(0, int(std::floor(reached.left())));
+    const int top = std::max(0, int(std::floor(reached.top())));
+    const int right = std::min(image.width(), int(std::ceil(reached.right())));
+    const int bottom = std::min(image.height(), int(std::ceil(reached.bottom())));
+    const int columns = (right - left + tileWidth - 1) / tileWidth;
+    const int rows = (bottom - top + tileHeight - 1) / tileHeight;
+    if (columns <= 0 || rows <= 0)
+        return;
+    const std::vector<QPainterPath> parts =
+        partsOf(path, figures, QPointF(left, top), QSizeF(tileWidth, tileHeight), columns, rows);
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            const QPainterPath& part = parts[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
+            const int x = left + i * tileWidth;
+            const int y = top + j * tileHeight;
+            const QRect tile(x, y, std::min(tileWidth, right - x), std::min(tileHeight, bottom - y));
+            if (part.isEmpty() || (!system.isEmpty() && !system.intersects(tile)))
+                continue;
+            QImage pixels(bits, tile.right() + 1, tile.bottom() + 1, line, image.format());
+            QPainter own(&pixels);
+            own.setRenderHints(painter.renderHints());
+            own.setCompositionMode(painter.compositionMode());
+            own.setOpacity(painter.opacity());
+            // (QRegion::contains(QRect) tells only whether they overlap.)
+            if (system.isEmpty())
+                own.setClipRect(tile);
+            else
+                own.setClipRegion(system & tile);
+            own.setTransform(device);
+            paint(own, part);
+        }
+}
+
+// Strips of the painter's own device, each painted with the painter
+// clipped to it.
+void paintInClippedStrips(QPainter& painter, const std::vector<Figure>& figures, const QPainterPath& path,
+                          const QRectF& reached, const QRectF& pixels, const PaintPart& paint)
+{
+    const bool columns = reached.width() > reached.height();
+    const double first = std::floor(columns ? reached.left() : reached.top());
+    const double last = std::ceil(columns ? reached.right() : reached.bottom());
+    const int strips =
+        std::min(int(std::ceil((last - first) / stripPixels)), path.elementCount() / elementsPerStrip);
+    const double size = std::ceil((last - first) / std::max(strips, 1));
+    if (strips <= 1) {
+        paint(painter, path);
+        return;
+    }
+    const std::vector<QPainterPath> parts = columns
+                                                ? partsOf(path, figures, QPointF(first, 0), QSizeF(size, 1), strips, 1)
+                                                : partsOf(path, figures, QPointF(0, first), QSizeF(1, size), 1, strips);
+    // Clips are set in device pixels: the world transform is left out while
+    // setting one, and what lies under it (a view, a screen's pixel ratio)
+    // is undone.
+    const QTransform world = painter.worldTransform();
+    const QTransform underWorld = (world.inverted() * painter.deviceTransform()).inverted();
+    const bool clipped = painter.hasClipping();
+    for (int k = 0; k < strips; ++k) {
+        const QPainterPath& part = parts[std::size_t(k)];
+        if (part.isEmpty())
+            continue;
+        const double start = first + k * size;
+        const QRectF strip = columns ? QRectF(start, pixels.top(), size, pixels.height())
+                                     : QRectF(pixels.left(), start, pixels.width(), size);
+        if (clipped)
+            painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(underWorld.mapRect(strip), clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setWorldTransform(world);
+        paint(painter, part);
+        if (clipped)
+            painter.restore();
+    }
+    if (!clipped)
+        painter.setClipping(false);
+}
+
+// Whether the path is only separate straight lines, each a move then a
+// line: Qt draws such a path with a plain pen line by line, each line's
+// ends first cut to the painter's clip, so a strip's clip would move the
+// pixels of every line it cuts. Line by line there is no band walk to save.
+bool separateLines(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i)
+        if (path.elementAt(i).type != (i % 2 == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void setFastPainting(bool on) { fast = on; }
 bool fastPainting() { return fast; }
 
-QRectF devicePixels(const QPaintDevice& device)
+QRectF devicePixels(const QPainter& painter)
 {
-    const double ratio = device.devicePixelRatio();
-    return {0, 0, std::ceil(device.width() * ratio), std::ceil(device.height() * ratio)};
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    if (!target)
+        return {};
+    // The raster engine paints on images and pixmaps, whose sizes count
+    // pixels, a pixel ratio or not (a widget is always sent on to its
+    // window's image or to the picture it is grabbed into).
+    QRect pixels(0, 0, target->width(), target->height());
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty())
+        pixels &= system.boundingRect();
+    return QRectF(pixels);
 }
 
 void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
-                   const std::function<void(const QPainterPath&)>& paint)
+                   const std::function<void(QPainter&, const QPainterPath&)>& paint)
 {
     const QTransform device = painter.deviceTransform();
-    const QPaintDevice* target = painter.device();
     const int count = path.elementCount();
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!fast || count < 2 * elementsPerStrip || !target || !engine || engine->type() != QPaintEngine::Raster
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* below = engine ? engine->paintDevice() : nullptr;
+    if (!fast || count < 2 * elementsPerStrip || !below || engine->type() != QPaintEngine::Raster
         || device.type() > QTransform::TxShear) {
-        paint(path);
+        paint(painter, path);
         return;
     }
     // The device's pixels, and the part of them the path can reach.
-    const QRectF pixels = devicePixels(*target);
+    const QRectF pixels = devicePixels(painter);
     // A pen reaches as far in every direction: grow by the reach's longest
     // image on the device.
     const double grow = reach * std::sqrt(std::max(device.m11() * device.m11() + device.m12() * device.m12(),
@@ -79,17 +228,9 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
         device.mapRect(path.controlPointRect()).adjusted(-grow, -grow, grow, grow).intersected(pixels);
     if (reached.isEmpty())
         return;
-    const bool columns = reached.width() > reached.height();
-    const double first = std::floor(columns ? reached.left() : reached.top());
-    const double last = std::ceil(columns ? reached.right() : reached.bottom());
-    const int strips = std::min(int(std::ceil((last - first) / stripPixels)), count / elementsPerStrip);
-    const double size = std::ceil((last - first) / std::max(strips, 1));
-    if (strips <= 1) {
-        paint(path);
-        return;
-    }
 
-    std::vector<QPainterPath> parts(static_cast<std::size_t>(strips));
+    // Each figure with its box on the device, grown by the reach.
+    std::vector<Figure> figures;
     Figure f;
     while (f.start < count) {
         f.end = f.start + 1;
@@ -104,46 +245,24 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
             ++f.end;
         }
         // A lone point or line has an empty box, which mapRect still maps.
-        f.box = device.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
-        const double low = (columns ? f.box.left() : f.box.top()) - grow;
-        const double high = (columns ? f.box.right() : f.box.bottom()) + grow;
-        const int from = std::clamp(int(std::floor((low - first) / size)), 0, strips - 1);
-        const int to = std::clamp(int(std::floor((high - first) / size)), 0, strips - 1);
-        for (int k = from; k <= to; ++k)
-            appendFigure(parts[std::size_t(k)], path, f);
+        f.box = device.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom))).adjusted(-grow, -grow, grow, grow);
+        figures.push_back(f);
         f.start = f.end;
     }
 
-    // Clips are set in device pixels: the world transform is left out while
-    // setting one, and what lies under it (a view, a screen's pixel ratio)
-    // is undone.
-    const QTransform world = painter.worldTransform();
-    const QTransform underWorld = (world.inverted() * device).inverted();
-    const bool clipped = painter.hasClipping();
-    for (int k = 0; k < strips; ++k) {
-        QPainterPath& part = parts[std::size_t(k)];
-        if (part.isEmpty())
-            continue;
-        part.setFillRule(path.fillRule());
-        const double start = first + k * size;
-        const QRectF strip = columns ? QRectF(start, pixels.top(), size, pixels.height())
-                                     : QRectF(pixels.left(), start, pixels.width(), size);
-        if (clipped)
-            painter.save();
-        painter.setWorldTransform(QTransform());
-        painter.setClipRect(underWorld.mapRect(strip), clipped ? Qt::IntersectClip : Qt::ReplaceClip);
-        painter.setWorldTransform(world);
-        paint(part);
-        if (clipped)
-            painter.restore();
+    // Tiles need the image's own pixels, 32 bits each, and a painter that
+    // does not clip: its clip would have to be carried to every tile.
+    auto* image = below->devType() == QInternal::Image ? static_cast<QImage*>(below) : nullptr;
+    if (image && image->depth() == 32 && !painter.hasClipping()) {
+        paintInTiles(painter, *image, engine->systemClip(), figures, path, reached, paint);
+        return;
     }
-    if (!clipped)
-        painter.setClipping(false);
+    paintInClippedStrips(painter, figures, path, reached, pixels, paint);
 }
 
 void fillInStrips(QPainter& painter, const QPainterPath& path, const QBrush& brush)
 {
-    paintInStrips(painter, path, 0, [&](const QPainterPath& part) { painter.fillPath(part, brush); });
+    paintInStrips(painter, path, 0, [&](QPainter& p, const QPainterPath& part) { p.fillPath(part, brush); });
 }
 
 void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen)
@@ -152,15 +271,29 @@ void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen
     // scale of the transform is at most a pixel; the mean scale used here
     // is never larger, so a pen thin to the painter is thin here too.
     const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-    if (pen.isCosmetic() || pen.widthF() * scale <= 1) {
+    if (pen.isCosmetic() || pen.widthF() * scale <= 1 || separateLines(path)) {
         painter.strokePath(path, pen);
         return;
     }
-    // Half the width, times how far a mitred corner or a square cap sticks
-    // out beyond it.
-    const bool mitred = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
-    const double reach = pen.widthF() / 2 * std::max(mitred ? pen.miterLimit() : 1.0, 1.5);
-    paintInStrips(painter, path, reach, [&](const QPainterPath& part) { painter.strokePath(part, pen); });
+    // How far a corner or a square cap sticks out beyond the points. An SVG
+    // miter ends within the limit times half the width, else the corner is
+    // cut flat; Qt's own miter past its limit is cut off the limit times the
+    // whole width along each line, beyond half a width to the side.
+    const double width = pen.widthF();
+    double reach = width / 2 * 1.5;
+    if (pen.joinStyle() == Qt::SvgMiterJoin)
+        reach = std::max(reach, width / 2 * pen.miterLimit());
+    else if (pen.joinStyle() == Qt::MiterJoin)
+        reach = std::max(reach, width * (pen.miterLimit() + 0.5));
+    paintInStrips(painter, path, reach, [&](QPainter& p, const QPainterPath& part) {
+        // A part of separate straight lines would be drawn line by line,
+        // unlike the whole path: its outline is filled instead, as the
+        // painter fills the whole path's outline.
+        if (separateLines(part))
+            p.fillPath(QPainterPathStroker(pen).createStroke(part), pen.brush());
+        else
+            p.strokePath(part, pen);
+    });
 }
 
 } // namespace platform

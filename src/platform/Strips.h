@@ -5,7 +5,6 @@
 #include <functional>
 
 class QBrush;
-class QPaintDevice;
 class QPainter;
 class QPen;
 
@@ -17,36 +16,46 @@ namespace platform {
 void setFastPainting(bool on);
 bool fastPainting();
 
-// The pixels of the painter's device, a screen's pixel ratio included: what
-// painting directly on the device can reach.
-QRectF devicePixels(const QPaintDevice& device);
+// The device pixels the painter can reach, in the coordinates of its device
+// transform: those of the image its engine paints on, cut to the engine's
+// system clip. A widget's painter paints on its window's image (or, when the
+// widget is grabbed, the picture taken), with the widget's place in the
+// device transform and its part of the image as the system clip; the
+// widget's own size, from the corner, would be the wrong pixels.
+QRectF devicePixels(const QPainter& painter);
 
 // Paints a large path part by part with the same pixels as painting it
-// whole: paint(part) is called for parts of `path`, each with the painter
-// clipped to its own strip of device pixels. Every figure (subpath) goes to
-// each strip its box, grown by `reach` user units (how far the paint goes
-// beyond the points, e.g. half a pen's width) and a pixel, meets.
+// whole: paint(on, part) is called for parts of `path`, each to be painted
+// with `on`, a painter held to its own piece of the device's pixels. On an
+// image of 32-bit pixels, with no clip of the painter's own, the pieces are
+// tiles, each with a painter of its own on the image; otherwise they are
+// strips and `on` is `painter`, clipped to each in turn. Every figure
+// (subpath) goes to each piece its box, grown by `reach` user units (how far
+// the paint goes beyond the points, e.g. half a pen's width) and a pixel,
+// meets.
 //
 // Why: Qt's antialiasing rasteriser goes through a path in bands of rows
 // with a small fixed cell pool, and walks every edge of the path again for
 // each band; when many edges cross the rows (a layer spread over a
 // zoomed-out circuit, a long line of text) the bands shrink to a row and the
-// work grows with edges times bands. In strips each walk is short. The
+// work grows with edges times bands. In pieces each walk is short. The
 // picture stays the same: a pixel's coverage comes only from the closed
-// figures that reach it, and every pixel belongs to exactly one strip.
+// figures that reach it, and every pixel belongs to exactly one piece.
 //
 // Strips run across the longer side of the path's box on the device. Small
 // paths, painters with a perspective transform and painters other than
 // Qt's raster painter (vector output records every call) are painted whole.
 void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
-                   const std::function<void(const QPainterPath&)>& paint);
+                   const std::function<void(QPainter&, const QPainterPath&)>& paint);
 
 // painter.fillPath(path, brush) in strips.
 void fillInStrips(QPainter& painter, const QPainterPath& path, const QBrush& brush);
 
 // painter.strokePath(path, pen) in strips. A pen at most a device pixel
 // wide is drawn whole: the painter draws it as thin lines, not through the
-// rasteriser, and lines cut at a clip could start on other pixels.
+// rasteriser, and lines cut at a clip could start on other pixels. So is a
+// path of separate straight lines (each a move then a line), which the
+// painter draws line by line.
 void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen);
 
 } // namespace platform

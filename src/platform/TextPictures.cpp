@@ -136,7 +136,7 @@ void TextPictures::draw(QPainter& p, const AttributedText& text, const QRectF& r
     // beyond the ink. A picture holds all of them, so that every copy of a
     // text shares it wherever it lies; a text too large for one picture
     // keeps what the device shows and keptBeyond around it.
-    const QRectF pixels = devicePixels(*p.device());
+    const QRectF pixels = devicePixels(p);
     const double width = pixels.width();
     const double height = pixels.height();
     QRectF painted = device.mapRect(ink).adjusted(-2, -2, 2, 2);

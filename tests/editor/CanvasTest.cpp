@@ -5,6 +5,7 @@
 #include "support/Circuit.h"
 
 #include "editor/widgets/ViewController.h"
+#include "platform/Strips.h"
 #include "platform/widgets/CanvasGestures.h"
 #include "render/MColors.h"
 #include "render/MGraphics.h"
@@ -450,6 +451,56 @@ TEST(CanvasTest, TheWindowAsAPicture)
     EXPECT_TRUE(picture.save(folder + "/canvas.png"));
     const QRect drawnArea = drawn(picture.convertToFormat(QImage::Format_RGB32), w.canvas->backgroundColor());
     EXPECT_EQ(drawnArea, QRect(0, 0, 800, 600)) << "the capture frame goes round the whole canvas";
+}
+
+// A widget away from its window's corner paints on the window's image (or
+// the picture it is grabbed into), its place there in the device transform:
+// a crowded layer painted in pieces must reach the widget's far edges as
+// when painted whole.
+TEST(CanvasTest, LayerInStripsFillsAWidgetAwayFromTheCorner)
+{
+    struct Layer : QWidget {
+        using QWidget::QWidget;
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(0.25, 0.25);
+            QPainterPath path;
+            for (int i = 0; i < 1600; ++i) {
+                const double x = (i % 40) * 50.0, y = (i / 40) * 40.0;
+                path.moveTo(x, y);
+                path.lineTo(x + 40, y + 30);
+                path.lineTo(x + 8, y + 34);
+            }
+            platform::strokeInStrips(p, path, QPen(Qt::red, 8, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
+        }
+    };
+    QWidget window;
+    window.resize(700, 520);
+    Layer layer(&window);
+    layer.setGeometry(150, 90, 500, 400);
+    const auto grabbed = [&](bool fast) {
+        platform::setFastPainting(fast);
+        const QImage image = window.grab().toImage();
+        platform::setFastPainting(true);
+        return image;
+    };
+    const QImage whole = grabbed(false);
+    // A grab paints on a pixmap: the layer goes in strips.
+    EXPECT_TRUE(grabbed(true) == whole);
+    // The layer's last figure lies in the widget's far corner.
+    EXPECT_NE(whole.pixel(150 + 492, 90 + 394), whole.pixel(10, 10));
+    // On an image, as on a window's own image, it goes in tiles.
+    const auto rendered = [&](bool fast) {
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        platform::setFastPainting(fast);
+        window.render(&image);
+        platform::setFastPainting(true);
+        return image;
+    };
+    EXPECT_TRUE(rendered(true) == rendered(false));
 }
 
 } // namespace

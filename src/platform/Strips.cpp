@@ -189,6 +189,24 @@ bool separateLines(const QPainterPath& path)
 void setFastPainting(bool on) { fast = on; }
 bool fastPainting() { return fast; }
 
+bool picturesKeepable(const QPainter& p)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    return fast && engine && engine->type() == QPaintEngine::Raster && p.device()
+        && p.deviceTransform().type() <= QTransform::TxShear && p.testRenderHint(QPainter::Antialiasing)
+        && p.compositionMode() == QPainter::CompositionMode_SourceOver && p.opacity() == 1;
+}
+
+void drawDevicePixels(QPainter& p, QPointF at, const QImage& picture)
+{
+    // What lies under the painter's world transform (a screen's pixel
+    // ratio, a widget's place in its window) is undone for the copy.
+    const QTransform world = p.worldTransform();
+    p.setWorldTransform((world.inverted() * p.deviceTransform()).inverted());
+    p.drawImage(at, picture);
+    p.setWorldTransform(world);
+}
+
 QRectF devicePixels(const QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();

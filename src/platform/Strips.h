@@ -5,6 +5,7 @@
 #include <functional>
 
 class QBrush;
+class QImage;
 class QPainter;
 class QPen;
 
@@ -15,6 +16,16 @@ namespace platform {
 // the faster painting must match pixel for pixel.
 void setFastPainting(bool on);
 bool fastPainting();
+
+// Whether a finished picture, copied to whole device pixels, shows what
+// painting on `p` would (TextPictures, KeptLayers): Qt's raster painter,
+// antialiased, source-over at full opacity, no perspective, fast painting
+// on.
+bool picturesKeepable(const QPainter& p);
+
+// Copies `picture` with its top left corner at `at` in device pixels,
+// whatever the painter's transform.
+void drawDevicePixels(QPainter& p, QPointF at, const QImage& picture);
 
 // The device pixels the painter can reach, in the coordinates of its device
 // transform: those of the image its engine paints on, cut to the engine's

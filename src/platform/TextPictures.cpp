@@ -4,7 +4,6 @@
 
 #include <QHashFunctions>
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,16 +32,6 @@ constexpr std::size_t largestShare = 4;
 std::size_t mix(std::size_t seed, std::size_t value)
 {
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
-
-// Whether a picture copied to whole device pixels shows what drawing on the
-// painter would.
-bool keepable(const QPainter& p)
-{
-    const QPaintEngine* engine = p.paintEngine();
-    return fastPainting() && engine && engine->type() == QPaintEngine::Raster && p.device()
-        && p.deviceTransform().type() <= QTransform::TxShear && p.testRenderHint(QPainter::Antialiasing)
-        && p.compositionMode() == QPainter::CompositionMode_SourceOver && p.opacity() == 1;
 }
 
 } // namespace
@@ -102,7 +91,7 @@ bool TextPictures::makeRoom(std::size_t more)
 
 void TextPictures::draw(QPainter& p, const AttributedText& text, const QRectF& rect)
 {
-    if (scaleChanged_ || !keepable(p)) {
+    if (scaleChanged_ || !picturesKeepable(p)) {
         text.draw(p, rect);
         return;
     }
@@ -205,12 +194,7 @@ void TextPictures::draw(QPainter& p, const AttributedText& text, const QRectF& r
     Entry& e = found->second;
     e.frame = frame_;
 
-    // Copied in device pixels: what lies under the painter's world
-    // transform (a screen's pixel ratio) is undone for the copy.
-    const QTransform world = p.worldTransform();
-    p.setWorldTransform((world.inverted() * device).inverted());
-    p.drawImage(QPointF(wholeX + e.offset.x(), wholeY + e.offset.y()), e.picture);
-    p.setWorldTransform(world);
+    drawDevicePixels(p, QPointF(wholeX + e.offset.x(), wholeY + e.offset.y()), e.picture);
 }
 
 } // namespace platform

@@ -363,22 +363,40 @@ void MGraphics::drawFrame(QPainter& context)
 
 void MGraphics::drawSimulationOverlays(QPainter& context)
 {
-    if (!mProject || !mProject->engine || !mProject->engine->IsSimulating)
+    if (!mProject || !mProject->engine || !mProject->engine->IsSimulating) {
+        // Nothing of a run is kept once it has stopped.
+        overlayPictures.clear();
         return;
-    const QRectF area = deviceArea(context);
-    fillLayer(context, PathFoul, MColors::colorFoul, area);
-    fillLayer(context, PathCoilOn, MColors::colorCoilOn, area);
-    fillLayer(context, PathSpeed1, MColors::colorSpeed1, area);
-    for (std::size_t i = 0; i < pathColors.size(); ++i)
-        fillLayer(context, pathColors[i], MColors::lampColors[i], area);
+    }
     const double w = lineWidth();
-    strokeLayer(context, PathN, MColors::colorN, potentialPen * w, area);
-    strokeLayer(context, PathL1, MColors::colorL1, potentialPen * w, area);
-    strokeLayer(context, PathL2, MColors::colorL2, potentialPen * w, area);
-    strokeLayer(context, PathL3, MColors::colorL3, potentialPen * w, area);
-    strokeLayer(context, PathPlus, MColors::colorPlus, dcPen * w, area);
-    strokeLayer(context, PathNegative, MColors::colorNegative, dcPen * w, area);
-    strokeLayer(context, PathPE, MColors::colorPE, potentialPen * w, area);
+    // Fills (width 0) under strokes, in this order.
+    std::vector<platform::Layer> layers{{&PathFoul, MColors::colorFoul, 0},
+                                        {&PathCoilOn, MColors::colorCoilOn, 0},
+                                        {&PathSpeed1, MColors::colorSpeed1, 0}};
+    for (std::size_t i = 0; i < pathColors.size(); ++i)
+        layers.push_back({&pathColors[i], MColors::lampColors[i], 0});
+    for (const platform::Layer& stroke : {platform::Layer{&PathN, MColors::colorN, potentialPen * w},
+                                          platform::Layer{&PathL1, MColors::colorL1, potentialPen * w},
+                                          platform::Layer{&PathL2, MColors::colorL2, potentialPen * w},
+                                          platform::Layer{&PathL3, MColors::colorL3, potentialPen * w},
+                                          platform::Layer{&PathPlus, MColors::colorPlus, dcPen * w},
+                                          platform::Layer{&PathNegative, MColors::colorNegative, dcPen * w},
+                                          platform::Layer{&PathPE, MColors::colorPE, potentialPen * w}})
+        layers.push_back(stroke);
+    const auto paint = [&layers](QPainter& painter) {
+        const QRectF area = deviceArea(painter);
+        for (const platform::Layer& l : layers) {
+            if (l.width == 0)
+                fillLayer(painter, *l.path, l.color, area);
+            else
+                strokeLayer(painter, *l.path, l.color, l.width, area);
+        }
+    };
+    // Close in, the layers are few figures per row and cheap to paint.
+    if (crowded(context))
+        overlayPictures.paint(context, layers, paint);
+    else
+        paint(context);
 }
 
 void MGraphics::drawTags90(QPainter& context) { drawTurned(context, textPictures, allTags90, tagRect); }

@@ -3,6 +3,7 @@
 #include "model/Enums.h"
 #include "model/MString.h"
 #include "platform/Color.h"
+#include "platform/KeptLayers.h"
 #include "platform/TextPictures.h"
 
 #include <QImage>
@@ -107,6 +108,9 @@ public:
     // The finished pictures of this circuit's texts, reused from frame to
     // frame at one scale.
     platform::TextPictures textPictures;
+    // The finished picture of the potentials and lit loads of a running
+    // circuit seen zoomed out, reused while they stay as they are.
+    platform::KeptLayers overlayPictures;
 
 private:
     void clearTextQueues();

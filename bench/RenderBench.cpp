@@ -11,7 +11,9 @@
 // Times are of the steady state: the first frame, which also lays out every
 // text, is drawn before timing. FrameLongTexts draws the 1,000-component
 // circuit with the longest tag, number and comment the components store on
-// every one of them.
+// every one of them. FrameChanged draws the zoomed-out running circuits as
+// a frame that follows a change of the potentials does: nothing of the frame
+// before is kept for it.
 #include "BenchMain.h"
 #include "support/CircuitGenerator.h"
 
@@ -46,7 +48,7 @@ QRectF extent(Circuit& c)
     return all;
 }
 
-void runFrames(benchmark::State& state, bool longestTexts)
+void runFrames(benchmark::State& state, bool longestTexts, bool changed = false)
 {
     const int components = static_cast<int>(state.range(0));
     const bool simulating = state.range(1) != 0;
@@ -88,6 +90,8 @@ void runFrames(benchmark::State& state, bool longestTexts)
     MGraphics& renderer = *c.project->mGraphics;
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     const auto frame = [&] {
+        if (changed)
+            renderer.overlayPictures.clear();
         image.fill(MColors::colorBackground.toQColor());
         QPainter p(&image);
         p.setTransform(m.matrix);
@@ -106,6 +110,7 @@ void runFrames(benchmark::State& state, bool longestTexts)
 
 void BM_Frame(benchmark::State& state) { runFrames(state, false); }
 void BM_FrameLongTexts(benchmark::State& state) { runFrames(state, true); }
+void BM_FrameChanged(benchmark::State& state) { runFrames(state, false, true); }
 
 void frameArguments(benchmark::internal::Benchmark* b, std::initializer_list<int> sizes)
 {
@@ -122,6 +127,12 @@ BENCHMARK(BM_Frame)
     ->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_FrameLongTexts)
     ->Apply([](benchmark::internal::Benchmark* b) { frameArguments(b, {1000}); })
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_FrameChanged)
+    ->ArgNames({"components", "simulating", "view"})
+    ->Args({1000, 1, ZoomOut})
+    ->Args({8000, 1, ZoomOut})
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::fastest);
 

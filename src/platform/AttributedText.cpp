@@ -182,10 +182,10 @@ QFont AttributedText::font() const
     return f;
 }
 
-double AttributedText::penWidth(const Layout& l) const
+QPen AttributedText::pen(const Layout& l, const QColor& colour) const
 {
     // In the scaled font units: |w| % of pixelSize in world units.
-    return std::abs(strokeWidth) / 100 * pixelSize / l.scale;
+    return QPen(colour, std::abs(strokeWidth) / 100 * pixelSize / l.scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 QPointF AttributedText::origin(const Layout& l, const QRectF& rect) const
@@ -240,7 +240,7 @@ void AttributedText::draw(QPainter& p, const QRectF& rect) const
         const QPainterPath& outline = l.glyphOutline();
         if (strokeWidth < 0)
             fillInStrips(p, outline, colour);
-        strokeInStrips(p, outline, QPen(colour, penWidth(l), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        strokeInStrips(p, outline, pen(l, colour));
     }
     p.restore();
 }
@@ -252,9 +252,7 @@ QRectF AttributedText::inkRect(const QRectF& rect) const
     const Layout& l = layout();
     QRectF ink;
     if (strokeWidth != 0) {
-        // A mitred corner reaches at most the pen's miter limit (2) times
-        // half its width beyond the outline.
-        const double reach = penWidth(l);
+        const double reach = strokeReach(pen(l, Qt::black));
         ink = l.outlineInk().adjusted(-reach, -reach, reach, reach);
     } else {
         ink = l.glyphInk();

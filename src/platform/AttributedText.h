@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 
 #include <QFont>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -69,7 +70,8 @@ private:
     mutable double measuredPixelSize_ = 0;
     mutable bool measuredBold_ = false;
     mutable QSizeF measured_;
-    double penWidth(const Layout& l) const;
+    // The pen of a stroked text, in the scaled font units.
+    QPen pen(const Layout& l, const QColor& colour) const;
     // Where the baseline starts: the font's origin, in the painter's units.
     QPointF origin(const Layout& l, const QRectF& rect) const;
 };

@@ -283,16 +283,8 @@ void fillInStrips(QPainter& painter, const QPainterPath& path, const QBrush& bru
     paintInStrips(painter, path, 0, [&](QPainter& p, const QPainterPath& part) { p.fillPath(part, brush); });
 }
 
-void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen)
+double strokeReach(const QPen& pen)
 {
-    // The painter takes a pen for thin when its width times the larger
-    // scale of the transform is at most a pixel; the mean scale used here
-    // is never larger, so a pen thin to the painter is thin here too.
-    const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-    if (pen.isCosmetic() || pen.widthF() * scale <= 1 || separateLines(path)) {
-        painter.strokePath(path, pen);
-        return;
-    }
     // How far a corner or a square cap sticks out beyond the points. An SVG
     // miter ends within the limit times half the width, else the corner is
     // cut flat; Qt's own miter past its limit is cut off the limit times the
@@ -303,7 +295,20 @@ void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen
         reach = std::max(reach, width / 2 * pen.miterLimit());
     else if (pen.joinStyle() == Qt::MiterJoin)
         reach = std::max(reach, width * (pen.miterLimit() + 0.5));
-    paintInStrips(painter, path, reach, [&](QPainter& p, const QPainterPath& part) {
+    return reach;
+}
+
+void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen)
+{
+    // The painter takes a pen for thin when its width times the larger
+    // scale of the transform is at most a pixel; the mean scale used here
+    // is never larger, so a pen thin to the painter is thin here too.
+    const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    if (pen.isCosmetic() || pen.widthF() * scale <= 1 || separateLines(path)) {
+        painter.strokePath(path, pen);
+        return;
+    }
+    paintInStrips(painter, path, strokeReach(pen), [&](QPainter& p, const QPainterPath& part) {
         // A part of separate straight lines would be drawn line by line,
         // unlike the whole path: its outline is filled instead, as the
         // painter fills the whole path's outline.

@@ -62,6 +62,10 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
 // painter.fillPath(path, brush) in strips.
 void fillInStrips(QPainter& painter, const QPainterPath& path, const QBrush& brush);
 
+// How far the paint of `pen` reaches beyond the points of a path, in its
+// width's units: half the width with a square cap, more at a mitred corner.
+double strokeReach(const QPen& pen);
+
 // painter.strokePath(path, pen) in strips. A pen at most a device pixel
 // wide is drawn whole: the painter draws it as thin lines, not through the
 // rasteriser, and lines cut at a clip could start on other pixels. So is a

@@ -46,9 +46,8 @@ QPen layerPen(const RGBA& color, double width)
     return pen;
 }
 
-// How far a layer pen's paint reaches beyond the points: a mitred corner
-// reaches at most the miter limit times half the width.
-double strokeReach(double width) { return width / 2 * std::max(1.0, miterLimit); }
+// How far a layer pen's paint reaches beyond the points.
+double strokeReach(double width) { return platform::strokeReach(layerPen({}, width)); }
 
 // What the painter's device can show, in the painter's user coordinates,
 // grown by two device pixels for antialiasing. Null (nothing is left out)

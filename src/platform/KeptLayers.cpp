@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -49,9 +51,10 @@ bool KeptLayers::sameAsShown(const QTransform& device, const QRect& pixels, cons
 
 void KeptLayers::paint(QPainter& p, const std::vector<Layer>& layers, const std::function<void(QPainter&)>& paint)
 {
-    if (!picturesKeepable(p) || p.hasClipping()) {
-        known_ = false;
-        picture_ = QImage();
+    // Nothing to paint is no reason to copy a picture the size of the device.
+    const bool empty = std::all_of(layers.begin(), layers.end(), [](const Layer& l) { return l.path->isEmpty(); });
+    if (empty || !picturesKeepable(p) || p.hasClipping()) {
+        clear();
         paint(p);
         return;
     }

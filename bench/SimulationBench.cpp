@@ -32,6 +32,8 @@ void energiseHalf(GeneratedCircuit& g)
     c.tick(3);
 }
 
+// A start after a run of the same circuit: each run ticks once before its
+// stop, as every run a person lets go does.
 void BM_Start(benchmark::State& state)
 {
     GeneratedCircuit g = generateRungs(static_cast<int>(state.range(0)));
@@ -39,9 +41,28 @@ void BM_Start(benchmark::State& state)
     for (auto _ : state) {
         c.start();
         state.PauseTiming();
+        c.tick();
         if (!c.isSimulating())
             state.SkipWithError("the start stopped on a short circuit");
         c.stop();
+        state.ResumeTiming();
+    }
+    setCounters(state, g);
+}
+
+// The first start after an edit: nothing is kept from the run before.
+void BM_StartAfterEdit(benchmark::State& state)
+{
+    GeneratedCircuit g = generateRungs(static_cast<int>(state.range(0)));
+    Circuit& c = *g.circuit;
+    for (auto _ : state) {
+        c.start();
+        state.PauseTiming();
+        c.tick();
+        if (!c.isSimulating())
+            state.SkipWithError("the start stopped on a short circuit");
+        c.stop();
+        c.engine().spreadGraph.invalidate();
         state.ResumeTiming();
     }
     setCounters(state, g);
@@ -134,6 +155,7 @@ void BM_RestTickEveryClass(benchmark::State& state)
 }
 
 BENCHMARK(BM_Start)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_StartAfterEdit)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_IdleTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_RestTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_StartEveryClass)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);

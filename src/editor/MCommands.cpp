@@ -10,6 +10,7 @@
 #include "model/MProject.h"
 #include "model/Node.h"
 #include "platform/SystemColors.h"
+#include "simulation/MainThread.h"
 
 #include <QSet>
 
@@ -67,8 +68,11 @@ void MCommands::deleteSelected()
     // The list may hold the last owner; keep the item until it is unlinked.
     const std::shared_ptr<MVisual> sel = found->shared_from_this();
     if (!is<Connector>(sel.get())) {
-        if (const int i = indexOfVisual(sel.get()); i >= 0)
+        if (const int i = indexOfVisual(sel.get()); i >= 0) {
             mProject->mVisuals.erase(mProject->mVisuals.begin() + i);
+            if (mProject->mainThread)
+                mProject->mainThread->objectLeftList();
+        }
     }
     const bool updateTags = sel->updateTags;
     sel->remove();

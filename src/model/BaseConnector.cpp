@@ -56,11 +56,20 @@ void BaseConnector::setConnectorValue(VALUE v)
 
 namespace {
 std::atomic<std::uint64_t> g_topologyStamp{0};
+thread_local int t_hiddenLinkChanges = 0;
 }
 
 std::uint64_t BaseConnector::topologyStamp() { return g_topologyStamp.load(std::memory_order_relaxed); }
 
-void BaseConnector::topologyChanged() { g_topologyStamp.fetch_add(1, std::memory_order_relaxed); }
+void BaseConnector::topologyChanged()
+{
+    if (t_hiddenLinkChanges == 0)
+        g_topologyStamp.fetch_add(1, std::memory_order_relaxed);
+}
+
+BaseConnector::HiddenLinkChanges::HiddenLinkChanges() { ++t_hiddenLinkChanges; }
+
+BaseConnector::HiddenLinkChanges::~HiddenLinkChanges() { --t_hiddenLinkChanges; }
 
 void BaseConnector::setEnabled(bool enabled)
 {

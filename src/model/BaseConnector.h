@@ -37,6 +37,17 @@ public:
     // was built from the lists is rebuilt when the count has moved.
     static std::uint64_t topologyStamp();
     static void topologyChanged();
+    // While one is held, the hidden arrow links made at a start and removed
+    // at the stop leave the count alone: the engine's spread graph follows
+    // those itself (SpreadGraph::keepOverStop, SpreadGraph::relink), so a
+    // run after an unchanged stop finds the graph still current.
+    class HiddenLinkChanges {
+    public:
+        HiddenLinkChanges();
+        ~HiddenLinkChanges();
+        HiddenLinkChanges(const HiddenLinkChanges&) = delete;
+        HiddenLinkChanges& operator=(const HiddenLinkChanges&) = delete;
+    };
 
     virtual void connectorStateChanged(bool closed);
     virtual void setConnectorValue(VALUE v);

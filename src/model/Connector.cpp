@@ -9,6 +9,7 @@
 #include "render/MColors.h"
 #include "render/MGraphics.h"
 #include "simulation/Engine.h"
+#include "simulation/MainThread.h"
 
 #include <QPainter>
 
@@ -228,8 +229,11 @@ void Connector::remove()
         // Hidden arrow links are never in the list; a stop removes hundreds
         // of them, so do not search for them.
         const int i = isArrow ? -1 : MArray::indexOfObject(this, mProject->mVisuals);
-        if (i >= 0)
+        if (i >= 0) {
             mProject->mVisuals.erase(mProject->mVisuals.begin() + i);
+            if (mProject->mainThread)
+                mProject->mainThread->objectLeftList();
+        }
         // A link removed with one of its arrows (a deletion during a run)
         // leaves the engine too, which would otherwise detach it again, from
         // a terminal freed meanwhile, at the stop.

@@ -18,6 +18,9 @@ Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir
     : MVisual(project, Texts::TagOnly)
 {
     kinds |= kKind;
+    // A component with a new terminal is a circuit of other terminals, even
+    // before anything joins it.
+    BaseConnector::topologyChanged();
     sizeTag = 18;
     marginHitTest = 15;
     element = owner;

@@ -251,6 +251,8 @@ void Engine::linkArrows()
     }
     if (firstSource.isEmpty())
         return;
+    // Followed by the spread graph itself (SpreadGraph::relink).
+    const BaseConnector::HiddenLinkChanges linking;
     for (std::size_t i = 0; i < visuals.size(); ++i) {
         MVisual* v = visuals[i].get();
         if (!(v->kinds & Kind::ARROW_DESTINATION))
@@ -317,6 +319,18 @@ bool Engine::restAndSpread(const std::vector<Element*>& sources)
     return true;
 }
 
+void Engine::spreadAtStart(const std::vector<Element*>& sources)
+{
+    if (!IsSimulating || !mProject)
+        return;
+    if (useSpreadGraph && spreadGraph.relink(*mProject, hiddenLinks)) {
+        Busy busy(*this);
+        spreadGraph.spreadAtStart(*this, sources);
+        return;
+    }
+    propagateSources(&sources);
+}
+
 void Engine::propagateSources(const std::vector<Element*>* sources)
 {
     if (!IsSimulating || !mProject)
@@ -367,15 +381,11 @@ void Engine::parkHiddenLink(Connector* link)
     link->remove();
 }
 
-void Engine::stopSimulation()
+void Engine::removeHiddenLinks()
 {
-    if (!IsSimulating || !mProject)
-        return;
-    // A stop may come from inside a flood or a pass (a short circuit): the
-    // links it removes stay alive until that walk has ended.
-    Busy busy(*this);
+    // The spread graph kept over the stop follows them itself.
+    const BaseConnector::HiddenLinkChanges unlinking;
     auto& visuals = mProject->mVisuals;
-
     for (std::size_t i = 0; i < visuals.size(); ++i) {
         MVisual* v = visuals[i].get();
         if (!(v->kinds & Kind::ARROW_SOURCE))
@@ -397,6 +407,24 @@ void Engine::stopSimulation()
     // Links exist only while simulating, also one whose source is gone.
     while (!hiddenLinks.empty())
         parkHiddenLink(hiddenLinks.back().get());
+}
+
+void Engine::stopSimulation()
+{
+    if (!IsSimulating || !mProject)
+        return;
+    // A stop may come from inside a flood or a pass (a short circuit): the
+    // links it removes stay alive until that walk has ended.
+    Busy busy(*this);
+    auto& visuals = mProject->mVisuals;
+
+    // The graph is kept for the next run without the links, which it then
+    // follows itself.
+    if (useSpreadGraph)
+        spreadGraph.keepOverStop(hiddenLinks);
+    else
+        spreadGraph.invalidate();
+    removeHiddenLinks();
 
     // Emptied before the reset, so switching coils and controllers off
     // reaches no contact.
@@ -413,7 +441,6 @@ void Engine::stopSimulation()
         visuals[i]->resetState();
 
     IsSimulating = false;
-    spreadGraph.invalidate();
     if (mProject->manager)
         mProject->manager->mode = MODE::EDIT;
     CanUpdateDraw = false;

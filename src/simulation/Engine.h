@@ -100,6 +100,10 @@ public:
     // Floods every terminal of every supply point, in project order: those
     // of the list given (taken from the project's list), or of the project's.
     void propagateSources(const std::vector<Element*>* sources = nullptr);
+    // The start's spread of the sources given (the project's, in project
+    // order), once the arrows are linked: over the spread graph kept from
+    // the run before where it still serves the circuit, else over the objects.
+    void spreadAtStart(const std::vector<Element*>& sources);
     // Ends a run: removes the hidden links, empties the bindings, returns
     // every object to its edit state.
     void stopSimulation();
@@ -146,6 +150,8 @@ private:
     void pushFloodFrame(Node* node, const BaseConnector* via);
     void runFlood(std::size_t base);
     void parkHiddenLink(Connector* link);
+    // Removes every hidden link, from its terminals and from hiddenLinks.
+    void removeHiddenLinks();
 
     std::vector<FloodFrame> m_floodFrames;
     std::vector<BaseConnector*> m_floodConnectors;

@@ -68,6 +68,8 @@ void MainThread::startRun()
     Engine* e = engine();
     if (!e || e->IsSimulating)
         return;
+    // A list changed since the last run drops the graph kept from it.
+    const PassLists& lists = passLists();
     e->linkArrows();
     e->clearSelection();
     e->IsSimulating = true;
@@ -75,7 +77,7 @@ void MainThread::startRun()
     e->CanUpdateGen = true;
     e->bindContacts();
     // At once, before the first tick; a short circuit here stops the run.
-    e->propagateSources();
+    e->spreadAtStart(lists.sources);
 }
 
 void MainThread::stopRun()
@@ -88,7 +90,6 @@ void MainThread::stopRun()
     }
     if (Engine* e = engine())
         e->stopSimulation();
-    releasePassLists();
 }
 
 // --- Pass lists
@@ -133,6 +134,13 @@ void MainThread::takePassLists()
     m_lists = std::move(lists);
     if (Engine* e = engine())
         e->spreadGraph.invalidate();
+}
+
+void MainThread::objectLeftList()
+{
+    const Engine* e = engine();
+    if (!e || !e->IsSimulating)
+        releasePassLists();
 }
 
 void MainThread::releasePassLists()

@@ -60,9 +60,13 @@ public:
     void releaseButton();
     void redrawIfNeeded();
 
-    // Lets go of the objects the passes hold (see PassLists); the stop calls
-    // it, so that nothing removed later in edit mode is kept alive.
+    // Lets go of the objects the passes hold (see PassLists).
     void releasePassLists();
+    // Something has left the project's list. Outside a run the passes let
+    // go of it, so that nothing removed in edit mode is kept alive; the
+    // lists themselves stay over a stop, for the next start to find the
+    // spread graph taken for them still current.
+    void objectLeftList();
 
 private:
     // The objects each pass serves, in project order. Taken from the

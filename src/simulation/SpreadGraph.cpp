@@ -39,14 +39,24 @@ void SpreadGraph::invalidate()
 {
     m_built = false;
     m_usable = false;
+    m_overStop = false;
+}
+
+bool SpreadGraph::current(const MProject& project) const
+{
+    const auto& visuals = project.mVisuals;
+    return m_built && m_stamp == BaseConnector::topologyStamp() && m_listData == visuals.data()
+        && m_listSize == visuals.size();
 }
 
 bool SpreadGraph::ready(const MProject& project)
 {
-    const auto& visuals = project.mVisuals;
-    if (m_built && m_stamp == BaseConnector::topologyStamp() && m_listData == visuals.data()
-        && m_listSize == visuals.size())
+    // Kept over a stop and not taken up by a start: its links are gone.
+    if (m_overStop)
+        invalidate();
+    if (current(project))
         return m_usable;
+    const auto& visuals = project.mVisuals;
     m_built = true;
     m_stamp = BaseConnector::topologyStamp();
     m_listData = visuals.data();
@@ -103,6 +113,9 @@ bool SpreadGraph::build(const MProject& project)
     m_restFlags = 0;
     m_selfClearedNodes.clear();
     m_selfClearedConnectors.clear();
+    m_linkCount = 0;
+    m_linkSlots.clear();
+    m_overStop = false;
     m_inStep = false;
 
     // An end not yet met as a terminal of the list; resolved at the end.
@@ -118,6 +131,8 @@ bool SpreadGraph::build(const MProject& project)
             return -1;
         const auto k = static_cast<std::int32_t>(m_connectors.size());
         c->spreadIndex = k;
+        if (c->isArrow)
+            ++m_linkCount;
         m_connectors.push_back(c);
         connectorCleared.push_back(static_cast<std::uint8_t>(clearedHere));
         m_connectorValue.push_back(c->value);
@@ -393,6 +408,13 @@ void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sou
     for (Element* e : m_clearedByThemselves)
         e->clearValues();
     // What those rests wrote is not known; what the others hold is read.
+    restArrays();
+    m_raised = m_restFlags;
+    spreadSources(engine, sources);
+}
+
+void SpreadGraph::restArrays()
+{
     constexpr auto unknown = static_cast<VALUE>(-1);
     for (const std::int32_t i : m_selfClearedNodes)
         m_nodeWritten[static_cast<std::size_t>(i)] = unknown;
@@ -408,9 +430,10 @@ void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sou
         const auto k = static_cast<std::size_t>(i);
         m_connectorValue[k] = m_connectorWritten[k] = m_connectors[k]->value;
     }
-    m_raised = m_restFlags;
+}
 
-    // The re-spread: every terminal of every source, in order.
+void SpreadGraph::spreadSources(Engine& engine, const std::vector<Element*>& sources)
+{
     for (std::size_t s = 0; s < sources.size() && engine.IsSimulating; ++s) {
         const auto& terminals = sources[s]->nodeList;
         for (std::size_t k = 0; k < terminals.size() && engine.IsSimulating; ++k)
@@ -420,6 +443,96 @@ void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sou
         return;
     writeBack(engine);
     raiseFlags(engine);
+}
+
+void SpreadGraph::keepOverStop(const std::vector<std::shared_ptr<Connector>>& links)
+{
+    if (!m_built || !m_usable || m_overStop || links.size() != m_linkCount) {
+        invalidate();
+        return;
+    }
+    // Each link's place in the engine's order, by connector.
+    std::vector<std::int32_t> order(m_connectors.size(), -1);
+    m_linkSlots.clear();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const std::int32_t k = links[i]->spreadIndex;
+        if (!isAt(m_connectors, k, static_cast<BaseConnector*>(links[i].get()))) {
+            invalidate();
+            return;
+        }
+        order[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(i);
+        m_linkSlots.push_back(k);
+    }
+    // The next start appends each link to its ends' lists, in the order it
+    // makes them: the graph holds only where that is where they are now.
+    for (const std::int32_t k : m_linkSlots) {
+        for (const std::int32_t end : {m_end1[static_cast<std::size_t>(k)], m_end2[static_cast<std::size_t>(k)]}) {
+            if (end < 0)
+                continue;
+            std::int32_t last = -1;
+            const auto u = static_cast<std::size_t>(end);
+            for (std::int32_t a = m_adjacencyBegin[u]; a < m_adjacencyBegin[u + 1]; ++a) {
+                const std::int32_t o = order[static_cast<std::size_t>(m_adjacency[static_cast<std::size_t>(a)])];
+                if ((o < 0 && last >= 0) || (o >= 0 && o < last)) {
+                    invalidate();
+                    return;
+                }
+                last = std::max(last, o);
+            }
+        }
+    }
+    for (const std::int32_t k : m_linkSlots)
+        m_connectors[static_cast<std::size_t>(k)] = nullptr;
+    // The stop switches contacts off and poles back: every contact is
+    // visited once more, as after a build.
+    m_pending.resize(m_contacts.size());
+    for (std::size_t k = 0; k < m_pending.size(); ++k)
+        m_pending[k] = static_cast<std::int32_t>(k);
+    m_isPending.assign(m_contacts.size(), 1);
+    m_inStep = false;
+    m_overStop = true;
+}
+
+bool SpreadGraph::relink(const MProject& project, const std::vector<std::shared_ptr<Connector>>& links)
+{
+    if (!m_overStop)
+        return false;
+    m_overStop = false;
+    if (!current(project) || !m_usable || links.size() != m_linkSlots.size()) {
+        invalidate();
+        return false;
+    }
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const auto k = static_cast<std::size_t>(m_linkSlots[i]);
+        const Connector& link = *links[i];
+        if (!link.node1 || !link.node2 || nodeIndex(link.node1) != m_end1[k] || nodeIndex(link.node2) != m_end2[k]) {
+            invalidate();
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const auto k = static_cast<std::size_t>(m_linkSlots[i]);
+        Connector* link = links[i].get();
+        link->spreadIndex = m_linkSlots[i];
+        m_connectors[k] = link;
+        m_connectorEnabled[k] = link->isEnabled;
+        m_connectorDiode[k] = link->elementType == ELEMENT_TYPE::DIODE;
+    }
+    m_linkSlots.clear();
+    return true;
+}
+
+void SpreadGraph::spreadAtStart(Engine& engine, const std::vector<Element*>& sources)
+{
+    // What the objects hold now is the edit state, which the rest's arrays
+    // are: only the objects given a value are written.
+    restArrays();
+    m_nodeWritten = m_nodeValue;
+    m_connectorWritten = m_connectorValue;
+    m_inStep = true;
+    m_writesSeen = engine.valueWrites;
+    m_raised = 0;
+    spreadSources(engine, sources);
 }
 
 // The flood of Engine::runFlood, step for step, over the arrays: depth

@@ -14,6 +14,7 @@ class MProject;
 class BaseContact;
 class Node;
 class BaseConnector;
+class Connector;
 
 // The circuit as a rest and re-spread sees it: every terminal of the
 // project's components and every connector between them, by index, in
@@ -26,7 +27,9 @@ class BaseConnector;
 //
 // Built at the first pass of a run that needs it and kept while nothing is
 // joined to or taken from a terminal (see BaseConnector::topologyStamp) and
-// the project's list is unchanged. The enabled state of every connector is
+// the project's list is unchanged, also from one run to the next: the hidden
+// arrow links, removed at the stop and made again at the start, are taken
+// out of it and put back (keepOverStop, relink). The enabled state of every connector is
 // followed as it changes (BaseConnector::setEnabled). A circuit with a
 // connector to a terminal outside the project's components, or objects of
 // another project, is not built: the engine then walks the objects as before.
@@ -43,6 +46,21 @@ public:
 
     // Drops the graph; the next rest builds it again.
     void invalidate();
+    // At a stop, before the engine's hidden links are removed: the graph is
+    // kept for the next run, without them, where the next start can make
+    // them again in the same places of the terminals' lists (each link after
+    // the other connectors of its ends, in the order made). Otherwise it is
+    // dropped.
+    void keepOverStop(const std::vector<std::shared_ptr<Connector>>& links);
+    // At a start, once the hidden links are made: whether the graph kept
+    // over the stop still describes the project, with these links where the
+    // old ones were. False drops it (the first rest builds it again).
+    bool relink(const MProject& project, const std::vector<std::shared_ptr<Connector>>& links);
+    // The start's spread over a graph that relink has kept: every terminal
+    // of the sources given, in order, depth first, from the edit state the
+    // stop has left (only supply points and the components that keep values
+    // of their own hold any), as Engine::propagateSources would.
+    void spreadAtStart(Engine& engine, const std::vector<Element*>& sources);
     // Whether the graph describes the project's list as it is now, building
     // it if needed. False: the circuit is not one this graph can serve.
     bool ready(const MProject& project);
@@ -70,6 +88,12 @@ public:
 private:
     bool build(const MProject& project);
     void flood(Engine& engine, std::int32_t start);
+    // The values of the rest, in the arrays: none but those of the terminals
+    // and connectors the rest keeps, read from the objects.
+    void restArrays();
+    void spreadSources(Engine& engine, const std::vector<Element*>& sources);
+    // Whether the graph is built for the project's list and lists as they are.
+    bool current(const MProject& project) const;
     // Writes the arrays' values to the objects: only those that changed
     // while the objects are known to hold what was last written.
     void writeBack(const Engine& engine);
@@ -105,6 +129,12 @@ private:
     std::vector<std::int32_t> m_end2;
     // The connectors the rest does not clear here, read like kept terminals.
     std::vector<std::int32_t> m_keptConnectors;
+    // How many connectors are hidden links; while kept over a stop, the
+    // connector index each of the engine's links had, in its order (the
+    // objects are gone: their entries in m_connectors are null).
+    std::size_t m_linkCount = 0;
+    std::vector<std::int32_t> m_linkSlots;
+    bool m_overStop = false;
     // What the objects hold, as far as this graph knows: what it last wrote
     // back or read. Known while m_inStep holds and Engine::valueWrites has
     // not moved since m_writesSeen.

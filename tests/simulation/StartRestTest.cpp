@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +220,56 @@ TEST(StartTest, PreparesTheRunInOrder)
     f.project->manager->startSimulation(nullptr);
     EXPECT_EQ(f.engine().hiddenLinks.size(), 1u);
     EXPECT_EQ(f.get<BaseCoil>("K").contacts.size(), 1u);
+}
+
+// A start after a run spreads over what that run kept, where nothing has
+// changed; each edit between the runs must show in the second run as it
+// would in a first one.
+TEST(StartTest, ASecondRunFollowsTheEditsMadeSinceTheFirst)
+{
+    struct Case {
+        const char* edit;
+        std::function<void(Circuit&)> apply;
+        bool lampOn;
+    };
+    const std::vector<Case> cases = {
+        {"none", [](Circuit&) {}, true},
+        {"the destination takes the tag of an unfed source",
+         [](Circuit& f) { f["D"].setNumber(QStringLiteral("2")); }, false},
+        {"the lamp is wired to the fed source directly",
+         [](Circuit& f) {
+             f["D"].setNumber(QStringLiteral("2"));
+             f.wire("A", 1, "H", 1);
+         },
+         true},
+        {"the feed of the source is deleted",
+         [](Circuit& f) { f.remove(QStringLiteral("W")); }, false},
+    };
+    for (const Case& test : cases) {
+        Circuit f(R"(
+            L1 = SourceL1
+            N = SourceN
+            W = Junction4
+            A = ArrowSource -REF 1
+            B = ArrowSource -REF 2
+            D = ArrowDestination -REF 1
+            H = Lamp
+            L1.1 - W.1
+            W.2 - A.1
+            D.1 - H.1
+            H.2 - N.1
+        )");
+        f.start();
+        f.tick(2);
+        ASSERT_TRUE(f.isOn("H")) << test.edit;
+        f.stop();
+        test.apply(f);
+        f.start();
+        f.tick(2);
+        EXPECT_EQ(f.isOn("H"), test.lampOn) << test.edit;
+        EXPECT_EQ(f.value("H", 1) != VALUE::NONE, test.lampOn) << test.edit;
+        f.stop();
+    }
 }
 
 TEST(StartTest, DropsAHalfChosenWireEndWithItsMark)

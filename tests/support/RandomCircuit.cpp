@@ -142,8 +142,8 @@ struct ActionWeight {
     int weight;
 };
 constexpr ActionWeight actionWeights[] = {
-    {Kind_::Tick, 36}, {Kind_::Press, 20}, {Kind_::Release, 10}, {Kind_::Position, 8},
-    {Kind_::Delete, 4}, {Kind_::Start, 14}, {Kind_::Stop, 8},
+    {Kind_::Tick, 32}, {Kind_::Press, 20}, {Kind_::Release, 10}, {Kind_::Position, 8},
+    {Kind_::Delete, 4}, {Kind_::Start, 12}, {Kind_::Stop, 8}, {Kind_::Wire, 3}, {Kind_::Retag, 3},
 };
 // Ticks of one tick action: 1 to this many.
 constexpr int mostTicks = 24;
@@ -241,6 +241,20 @@ std::vector<Action> randomActions(Random& random, const std::vector<Part>& parts
                 continue;
             a.component = pick(alive);
             alive.erase(std::find(alive.begin(), alive.end(), a.component));
+        } else if (a.kind == Kind_::Wire) {
+            // Between any two terminals; one the circuit has already is
+            // left out when run.
+            const Part& from = parts[static_cast<std::size_t>(pick(alive) - 1)];
+            const Part& to = parts[static_cast<std::size_t>(pick(alive) - 1)];
+            a.wire = {from.id, 1 + random.below(findClass(from.className)->terminals), to.id,
+                      1 + random.below(findClass(to.className)->terminals)};
+        } else if (a.kind == Kind_::Retag) {
+            const Part& p = parts[static_cast<std::size_t>(pick(alive) - 1)];
+            if (p.tag.isEmpty())
+                continue;
+            a.component = p.id;
+            a.tag = QString::fromLatin1(otherTags[random.below(static_cast<int>(std::size(otherTags)))]);
+            a.number = QString::number(1 + random.below(3));
         }
         actions.push_back(a);
     }
@@ -293,6 +307,22 @@ public:
     {
         const auto it = m_alive.find(id);
         return it == m_alive.end() ? nullptr : it->second;
+    }
+
+    // Whether both ends are terminals of components still in the circuit,
+    // not the same one and not joined by a wire already, as the editor
+    // would let a wire be drawn.
+    bool canWire(const Wire& w) const
+    {
+        const Element* a = element(w.from);
+        const Element* b = element(w.to);
+        const Node* x = a ? a->node(static_cast<std::size_t>(w.fromTerminal - 1)) : nullptr;
+        const Node* y = b ? b->node(static_cast<std::size_t>(w.toTerminal - 1)) : nullptr;
+        if (!x || !y || x == y)
+            return false;
+        return std::none_of(x->baseConnectorList.begin(), x->baseConnectorList.end(), [&](const BaseConnector* k) {
+            return (k->kinds & Kind::WIRE) && (k->node1 == y || k->node2 == y);
+        });
     }
 
     void remove(int id)
@@ -517,6 +547,20 @@ std::optional<Failure> run(const Script& script)
                 r.remove(a.component);
             }
             break;
+        case Kind_::Wire:
+            if (!c.isSimulating() && r.canWire(a.wire)) {
+                reference.c.wire(name(a.wire.from), a.wire.fromTerminal, name(a.wire.to), a.wire.toTerminal);
+                c.wire(name(a.wire.from), a.wire.fromTerminal, name(a.wire.to), a.wire.toTerminal);
+            }
+            break;
+        case Kind_::Retag:
+            if (!c.isSimulating() && target) {
+                for (Element* e : {refTarget, target}) {
+                    e->setTag(a.tag);
+                    e->setNumber(a.number);
+                }
+            }
+            break;
         }
     }
     if (c.isSimulating()) {
@@ -544,7 +588,10 @@ Script withoutPart(const Script& s, int id)
                                    [id](const Wire& w) { return w.from == id || w.to == id; }),
                     out.wires.end());
     out.actions.erase(std::remove_if(out.actions.begin(), out.actions.end(),
-                                     [id](const Action& a) { return a.component == id; }),
+                                     [id](const Action& a) {
+                                         return a.component == id
+                                             || (a.kind == Kind_::Wire && (a.wire.from == id || a.wire.to == id));
+                                     }),
                       out.actions.end());
     return out;
 }
@@ -654,6 +701,16 @@ QString describe(const Script& s, const std::optional<Failure>& failure)
             line = QStringLiteral("c[\"%1\"].setPosition(POSITION_SWITCH::%2);").arg(name(a.component), positionName(a.position));
             break;
         case Kind_::Delete: line = QStringLiteral("c.remove(\"%1\");").arg(name(a.component)); break;
+        case Kind_::Wire:
+            line = QStringLiteral("c.wire(\"%1\", %2, \"%3\", %4);")
+                       .arg(name(a.wire.from))
+                       .arg(a.wire.fromTerminal)
+                       .arg(name(a.wire.to))
+                       .arg(a.wire.toTerminal);
+            break;
+        case Kind_::Retag:
+            line = QStringLiteral("c[\"%1\"].setTag(\"%2\"); c[\"%1\"].setNumber(\"%3\");").arg(name(a.component), a.tag, a.number);
+            break;
         }
         if (failure && failure->action == i)
             line += QStringLiteral(" // fails the %1 check here: %2").arg(failure->check, failure->what);

@@ -11,7 +11,8 @@
 // Randomised circuits for stress tests. A seed makes a script: components
 // drawn from the whole catalogue, wires between random terminals, then what a
 // user does: start, ticks, presses and releases, position changes,
-// deletions, stop. Running a script checks
+// deletions, stop, and between runs new wires and new tags. Running a
+// script checks
 //   - after the start and after every tick, that the terminal values are a
 //     fixed point of the flood: flooding again from every terminal that holds
 //     a potential changes no value and finds no short circuit;
@@ -32,7 +33,7 @@ struct Part {
     int id = 0; // the component is named "C<id>"
     QString className;
     QString tag;
-    QString number;
+    QString number{};
 };
 
 struct Wire {
@@ -43,11 +44,15 @@ struct Wire {
 };
 
 struct Action {
-    enum class Kind { Start, Stop, Tick, Press, Release, Position, Delete };
+    // Wire and Retag are edits: a run in progress leaves them out.
+    enum class Kind { Start, Stop, Tick, Press, Release, Position, Delete, Wire, Retag };
     Kind kind = Kind::Tick;
-    int component = 0; // Press, Position, Delete
+    int component = 0; // Press, Position, Delete, Retag
     int ticks = 1;     // Tick
     POSITION_SWITCH position = POSITION_SWITCH::NONE;
+    Wire wire{};        // Wire
+    QString tag{};      // Retag
+    QString number{};
 };
 
 struct Script {

@@ -32,39 +32,35 @@ void energiseHalf(GeneratedCircuit& g)
     c.tick(3);
 }
 
-// A start after a run of the same circuit: each run ticks once before its
-// stop, as every run a person lets go does.
+// Starts of the circuit, each after a run of it that ticks once before its
+// stop, as every run a person lets go does. After an edit, nothing is kept
+// from the run before.
+void startAfterRuns(benchmark::State& state, Circuit& c, bool edited)
+{
+    for (auto _ : state) {
+        c.start();
+        state.PauseTiming();
+        c.tick();
+        if (!c.isSimulating())
+            state.SkipWithError("the start stopped on a short circuit");
+        c.stop();
+        if (edited)
+            c.engine().spreadGraph.invalidate();
+        state.ResumeTiming();
+    }
+}
+
 void BM_Start(benchmark::State& state)
 {
     GeneratedCircuit g = generateRungs(static_cast<int>(state.range(0)));
-    Circuit& c = *g.circuit;
-    for (auto _ : state) {
-        c.start();
-        state.PauseTiming();
-        c.tick();
-        if (!c.isSimulating())
-            state.SkipWithError("the start stopped on a short circuit");
-        c.stop();
-        state.ResumeTiming();
-    }
+    startAfterRuns(state, *g.circuit, false);
     setCounters(state, g);
 }
 
-// The first start after an edit: nothing is kept from the run before.
 void BM_StartAfterEdit(benchmark::State& state)
 {
     GeneratedCircuit g = generateRungs(static_cast<int>(state.range(0)));
-    Circuit& c = *g.circuit;
-    for (auto _ : state) {
-        c.start();
-        state.PauseTiming();
-        c.tick();
-        if (!c.isSimulating())
-            state.SkipWithError("the start stopped on a short circuit");
-        c.stop();
-        c.engine().spreadGraph.invalidate();
-        state.ResumeTiming();
-    }
+    startAfterRuns(state, *g.circuit, true);
     setCounters(state, g);
 }
 
@@ -118,15 +114,7 @@ bool holdsEveryClassState(Circuit& c)
 void BM_StartEveryClass(benchmark::State& state)
 {
     GeneratedCircuit g = generateEveryClassAtLimit();
-    Circuit& c = *g.circuit;
-    for (auto _ : state) {
-        c.start();
-        state.PauseTiming();
-        if (!c.isSimulating())
-            state.SkipWithError("the start stopped on a short circuit");
-        c.stop();
-        state.ResumeTiming();
-    }
+    startAfterRuns(state, *g.circuit, false);
     setCounters(state, g);
 }
 

@@ -374,14 +374,13 @@ void MGraphics::drawSimulationOverlays(QPainter& context)
                                         {&PathSpeed1, MColors::colorSpeed1, 0}};
     for (std::size_t i = 0; i < pathColors.size(); ++i)
         layers.push_back({&pathColors[i], MColors::lampColors[i], 0});
-    for (const platform::Layer& stroke : {platform::Layer{&PathN, MColors::colorN, potentialPen * w},
-                                          platform::Layer{&PathL1, MColors::colorL1, potentialPen * w},
-                                          platform::Layer{&PathL2, MColors::colorL2, potentialPen * w},
-                                          platform::Layer{&PathL3, MColors::colorL3, potentialPen * w},
-                                          platform::Layer{&PathPlus, MColors::colorPlus, dcPen * w},
-                                          platform::Layer{&PathNegative, MColors::colorNegative, dcPen * w},
-                                          platform::Layer{&PathPE, MColors::colorPE, potentialPen * w}})
-        layers.push_back(stroke);
+    layers.insert(layers.end(), {{&PathN, MColors::colorN, potentialPen * w},
+                                 {&PathL1, MColors::colorL1, potentialPen * w},
+                                 {&PathL2, MColors::colorL2, potentialPen * w},
+                                 {&PathL3, MColors::colorL3, potentialPen * w},
+                                 {&PathPlus, MColors::colorPlus, dcPen * w},
+                                 {&PathNegative, MColors::colorNegative, dcPen * w},
+                                 {&PathPE, MColors::colorPE, potentialPen * w}});
     const auto paint = [&layers](QPainter& painter) {
         const QRectF area = deviceArea(painter);
         for (const platform::Layer& l : layers) {

@@ -311,11 +311,8 @@ bool SpreadGraph::build(const MProject& project)
         for (std::int32_t p = m_contacts[k].polesBegin; p < m_contacts[k].polesEnd; ++p)
             m_connectorContact[static_cast<std::size_t>(m_contactPoles[static_cast<std::size_t>(p)])] = static_cast<std::int32_t>(k);
     }
-    // Nothing is known of the poles yet: every contact is visited once.
-    m_pending.resize(m_contacts.size());
-    for (std::size_t k = 0; k < m_pending.size(); ++k)
-        m_pending[k] = static_cast<std::int32_t>(k);
-    m_isPending.assign(m_contacts.size(), 1);
+    // Nothing is known of the poles yet.
+    visitEveryContact();
     return true;
 }
 
@@ -365,6 +362,14 @@ bool SpreadGraph::inLine(const Contact& entry) const
             return false;
     }
     return true;
+}
+
+void SpreadGraph::visitEveryContact()
+{
+    m_pending.resize(m_contacts.size());
+    for (std::size_t k = 0; k < m_pending.size(); ++k)
+        m_pending[k] = static_cast<std::int32_t>(k);
+    m_isPending.assign(m_contacts.size(), 1);
 }
 
 void SpreadGraph::markPending(std::int32_t contact)
@@ -483,13 +488,8 @@ void SpreadGraph::keepOverStop(const std::vector<std::shared_ptr<Connector>>& li
     }
     for (const std::int32_t k : m_linkSlots)
         m_connectors[static_cast<std::size_t>(k)] = nullptr;
-    // The stop switches contacts off and poles back: every contact is
-    // visited once more, as after a build.
-    m_pending.resize(m_contacts.size());
-    for (std::size_t k = 0; k < m_pending.size(); ++k)
-        m_pending[k] = static_cast<std::int32_t>(k);
-    m_isPending.assign(m_contacts.size(), 1);
-    m_inStep = false;
+    // The stop switches contacts off and poles back.
+    visitEveryContact();
     m_overStop = true;
 }
 
@@ -498,7 +498,7 @@ bool SpreadGraph::relink(const MProject& project, const std::vector<std::shared_
     if (!m_overStop)
         return false;
     m_overStop = false;
-    if (!current(project) || !m_usable || links.size() != m_linkSlots.size()) {
+    if (!current(project) || links.size() != m_linkSlots.size()) {
         invalidate();
         return false;
     }

@@ -29,8 +29,8 @@ class Connector;
 // joined to or taken from a terminal (see BaseConnector::topologyStamp) and
 // the project's list is unchanged, also from one run to the next: the hidden
 // arrow links, removed at the stop and made again at the start, are taken
-// out of it and put back (keepOverStop, relink). The enabled state of every connector is
-// followed as it changes (BaseConnector::setEnabled). A circuit with a
+// out of it and put back (keepOverStop, relink). The enabled state of every
+// connector is followed as it changes (BaseConnector::setEnabled). A circuit with a
 // connector to a terminal outside the project's components, or objects of
 // another project, is not built: the engine then walks the objects as before.
 class SpreadGraph {
@@ -188,6 +188,9 @@ private:
     std::vector<std::uint8_t> m_isPending;
 
     void markPending(std::int32_t contact);
+    // Lists every contact for the next pass, as when nothing is known of
+    // its poles.
+    void visitEveryContact();
     // Whether every pole of the contact agrees with its on state.
     bool inLine(const Contact& entry) const;
 

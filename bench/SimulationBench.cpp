@@ -45,7 +45,7 @@ void startAfterRuns(benchmark::State& state, Circuit& c, bool edited)
             state.SkipWithError("the start stopped on a short circuit");
         c.stop();
         if (edited)
-            c.engine().spreadGraph.invalidate();
+            c.engine().listChanged();
         state.ResumeTiming();
     }
 }

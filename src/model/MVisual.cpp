@@ -8,6 +8,7 @@
 #include "simulation/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 MVisual::MVisual(MProject* project, Texts texts)
@@ -92,8 +93,15 @@ void MVisual::refreshTexts()
     setComment(comment);
 }
 
+namespace {
+std::atomic<std::uint64_t> g_tagStamp{0};
+}
+
+std::uint64_t MVisual::tagStamp() { return g_tagStamp.load(std::memory_order_relaxed); }
+
 void MVisual::setTagNumber(const QString& s)
 {
+    g_tagStamp.fetch_add(1, std::memory_order_relaxed);
     tagNumber = s;
     if (!nsTagNumbet)
         return;

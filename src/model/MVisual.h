@@ -116,6 +116,11 @@ public:
     virtual void setNumber(const QString& s);
     virtual void refreshTexts();
     void setTagNumber(const QString& s);
+    // Counts every setting of a tag, number or tagNumber (every change of
+    // the three goes through setTagNumber): what a start derived from the
+    // tags (the bindings of coils to contacts) is derived again when the
+    // count has moved.
+    static std::uint64_t tagStamp();
     virtual void setComment(const QString& s);
     virtual void updateBoundsSize();
     virtual void setTerminalIndex(std::int64_t index);

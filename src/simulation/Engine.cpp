@@ -237,15 +237,26 @@ void Engine::linkArrows()
 {
     if (!mProject)
         return;
-    const auto& visuals = mProject->mVisuals;
+    std::vector<Element*> arrows;
+    for (const auto& v : mProject->mVisuals) {
+        if (v->kinds & (Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION))
+            arrows.push_back(static_cast<Element*>(v.get()));
+    }
+    linkArrows(arrows);
+}
+
+void Engine::linkArrows(const std::vector<Element*>& arrows)
+{
+    if (!mProject)
+        return;
     // The first source of each tag and number, found in one pass instead of
     // searching the list from the start for every destination.
     QHash<std::pair<QString, QString>, Node*> firstSource;
-    for (const auto& v : visuals) {
-        if (!(v->kinds & Kind::ARROW_SOURCE))
+    for (Element* arrow : arrows) {
+        if (!(arrow->kinds & Kind::ARROW_SOURCE))
             continue;
-        Node* terminal = static_cast<Element*>(v.get())->node(0);
-        const std::pair<QString, QString> key{v->tag, v->number};
+        Node* terminal = arrow->node(0);
+        const std::pair<QString, QString> key{arrow->tag, arrow->number};
         if (terminal && !firstSource.contains(key))
             firstSource.insert(key, terminal);
     }
@@ -253,22 +264,39 @@ void Engine::linkArrows()
         return;
     // Followed by the spread graph itself (SpreadGraph::relink).
     const BaseConnector::HiddenLinkChanges linking;
-    for (std::size_t i = 0; i < visuals.size(); ++i) {
-        MVisual* v = visuals[i].get();
-        if (!(v->kinds & Kind::ARROW_DESTINATION))
+    for (Element* arrow : arrows) {
+        if (!(arrow->kinds & Kind::ARROW_DESTINATION))
             continue;
-        Node* terminal = static_cast<Element*>(v)->node(0);
+        Node* terminal = arrow->node(0);
         if (!terminal)
             continue;
-        if (Node* source = firstSource.value({v->tag, v->number}, nullptr))
+        if (Node* source = firstSource.value({arrow->tag, arrow->number}, nullptr))
             addHiddenLink(terminal, source);
     }
 }
 
+namespace {
+
+// The contacts a coil or a controller switches; null for other objects.
+std::vector<std::weak_ptr<BaseContactControlled>>* boundContacts(MVisual* v)
+{
+    if (auto* coil = as<BaseCoil>(v))
+        return &coil->contacts;
+    if (auto* controller = as<BaseContactController>(v))
+        return &controller->contacts;
+    return nullptr;
+}
+
+} // namespace
+
 void Engine::bindContacts()
 {
+    m_keptBindings.clear();
+    m_bindingsKept = false;
     if (!mProject)
         return;
+    m_boundForList = true;
+    m_boundAtTagStamp = MVisual::tagStamp();
     const auto& visuals = mProject->mVisuals;
     // One pass to group the controlled contacts by tagNumber (in project
     // order), instead of comparing every coil with every object.
@@ -278,17 +306,37 @@ void Engine::bindContacts()
             byTagNumber[v->tagNumber].push_back(std::static_pointer_cast<BaseContactControlled>(v));
     }
     for (const auto& v : visuals) {
-        std::vector<std::weak_ptr<BaseContactControlled>>* list = nullptr;
-        if (auto* coil = as<BaseCoil>(v.get()))
-            list = &coil->contacts;
-        else if (auto* controller = as<BaseContactController>(v.get()))
-            list = &controller->contacts;
+        auto* list = boundContacts(v.get());
         if (!list)
             continue;
         const auto found = byTagNumber.constFind(v->tagNumber);
         if (found != byTagNumber.constEnd())
             list->insert(list->end(), found->begin(), found->end());
     }
+}
+
+void Engine::bindContactsAtStart()
+{
+    // Binding anew hashes every tag and copies a reference to every contact,
+    // each a trip to memory at thousands of objects; what the stop kept is
+    // the same while the list and the tags are.
+    if (!m_bindingsKept || m_boundAtTagStamp != MVisual::tagStamp()) {
+        bindContacts();
+        return;
+    }
+    for (KeptBinding& kept : m_keptBindings)
+        kept.list->insert(kept.list->end(), std::make_move_iterator(kept.contacts.begin()),
+                          std::make_move_iterator(kept.contacts.end()));
+    m_keptBindings.clear();
+    m_bindingsKept = false;
+}
+
+void Engine::listChanged()
+{
+    spreadGraph.invalidate();
+    m_keptBindings.clear();
+    m_bindingsKept = false;
+    m_boundForList = false;
 }
 
 void Engine::rest()
@@ -427,12 +475,17 @@ void Engine::stopSimulation()
     removeHiddenLinks();
 
     // Emptied before the reset, so switching coils and controllers off
-    // reaches no contact.
+    // reaches no contact. Kept for the next start where they still hold;
+    // a run whose passes walk the objects (the reference) binds anew.
+    m_keptBindings.clear();
+    m_bindingsKept = useSpreadGraph && m_boundForList && m_boundAtTagStamp == MVisual::tagStamp();
     for (const auto& v : visuals) {
-        if (auto* coil = as<BaseCoil>(v.get()))
-            coil->contacts.clear();
-        else if (auto* controller = as<BaseContactController>(v.get()))
-            controller->contacts.clear();
+        auto* list = boundContacts(v.get());
+        if (!list)
+            continue;
+        if (m_bindingsKept)
+            m_keptBindings.push_back({list, std::move(*list)});
+        list->clear();
     }
 
     // Still simulating here, so the flags the reset raises stay set for the

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Connector;
 class Element;
 class BaseMotor;
 class PhaseFailure;
+class BaseContactControlled;
 
 // The simulation state of one circuit. Components ask the loop for work by
 // setting flags; the pass that serves a flag clears it.
@@ -82,13 +84,22 @@ public:
     static bool isSupplyPair(VALUE a, VALUE b);
 
     // Joins every destination arrow to the first source arrow of equal tag
-    // and number by a hidden link; before a run.
+    // and number by a hidden link; before a run. Of the project's list, or
+    // of the arrows given (the list's, in its order).
     void linkArrows();
+    void linkArrows(const std::vector<Element*>& arrows);
     // Drops the editor's selection and the pressed mark of a half-chosen wire.
     void clearSelection();
     // Binds every coil and controller to the controlled contacts of equal
     // tagNumber, in project order.
     void bindContacts();
+    // The same at a start: the bindings the last stop kept are taken back
+    // while no tag has changed since and the project's list is the same
+    // (checked by the caller, which calls listChanged otherwise).
+    void bindContactsAtStart();
+    // The project's list is no longer the one the last run had: nothing
+    // kept from that run serves the next.
+    void listChanged();
     // Serves CanRest: clears every value but the supply points' and asks the
     // same tick to spread again.
     void rest();
@@ -150,6 +161,19 @@ private:
     void pushFloodFrame(Node* node, const BaseConnector* via);
     void runFlood(std::size_t base);
     void parkHiddenLink(Connector* link);
+
+    // Each coil's and controller's bound contacts, kept over a stop for the
+    // next start (bindContactsAtStart). Kept only when the bindings were
+    // made for the list as it is (no listChanged since) and at the tag
+    // count as it is.
+    struct KeptBinding {
+        std::vector<std::weak_ptr<BaseContactControlled>>* list;
+        std::vector<std::weak_ptr<BaseContactControlled>> contacts;
+    };
+    std::vector<KeptBinding> m_keptBindings;
+    bool m_bindingsKept = false;
+    bool m_boundForList = false;
+    std::uint64_t m_boundAtTagStamp = 0;
     // Removes every hidden link, from its terminals and from hiddenLinks.
     void removeHiddenLinks();
 

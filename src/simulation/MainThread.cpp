@@ -70,12 +70,12 @@ void MainThread::startRun()
         return;
     // A list changed since the last run drops the graph kept from it.
     const PassLists& lists = passLists();
-    e->linkArrows();
+    e->linkArrows(lists.arrows);
     e->clearSelection();
     e->IsSimulating = true;
     e->CanUpdateLoads = true;
     e->CanUpdateGen = true;
-    e->bindContacts();
+    e->bindContactsAtStart();
     // At once, before the first tick; a short circuit here stops the run.
     e->spreadAtStart(lists.sources);
 }
@@ -116,6 +116,8 @@ void MainThread::takePassLists()
         const std::uint64_t k = v->kinds;
         if (k & Kind::SOURCE)
             lists.sources.push_back(static_cast<Element*>(v.get()));
+        if (k & (Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION))
+            lists.arrows.push_back(static_cast<Element*>(v.get()));
         if (k & Kind::CONTACT)
             lists.contacts.push_back(static_cast<BaseContact*>(v.get()));
         if (k & Kind::POWER_SUPPLY)
@@ -133,7 +135,7 @@ void MainThread::takePassLists()
     }
     m_lists = std::move(lists);
     if (Engine* e = engine())
-        e->spreadGraph.invalidate();
+        e->listChanged();
 }
 
 void MainThread::objectLeftList()

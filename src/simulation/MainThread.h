@@ -78,6 +78,7 @@ private:
         // freed and its address reused while the lists below point at it.
         std::vector<std::shared_ptr<MVisual>> taken;
         std::vector<Element*> sources;
+        std::vector<Element*> arrows;
         std::vector<BaseContact*> contacts;
         std::vector<Element*> supplies;
         std::vector<Element*> generators;

@@ -272,6 +272,65 @@ TEST(StartTest, ASecondRunFollowsTheEditsMadeSinceTheFirst)
     }
 }
 
+// A start after a run takes back the bindings of coils to contacts that the
+// stop kept, unless a tag or the list has changed since they were made,
+// during the run or after it.
+TEST(StartTest, ASecondRunBindsCoilsToTheContactsTheirTagsNowName)
+{
+    struct Case {
+        const char* edit;
+        bool duringTheRun;
+        std::function<void(Circuit&)> apply;
+        bool lampOn;
+        bool newLampOn;
+    };
+    const auto retag = [](Circuit& f) { f["C"].setNumber(QStringLiteral("2")); };
+    const auto addContact = [](Circuit& f) {
+        f.load(QStringLiteral("C2"), QStringLiteral("ContactNO")).setTag(QStringLiteral("-K"));
+        f.load(QStringLiteral("H2"), QStringLiteral("Lamp"));
+        f.wire("L1", 1, "C2", 1);
+        f.wire("C2", 2, "H2", 1);
+        f.wire("H2", 2, "N", 1);
+    };
+    const std::vector<Case> cases = {
+        {"none", false, [](Circuit&) {}, true, false},
+        {"the contact takes another number", false, retag, false, false},
+        {"the contact takes another number during the run", true, retag, false, false},
+        {"a contact of the coil is added during the run", true, addContact, true, true},
+    };
+    for (const Case& test : cases) {
+        Circuit f(R"(
+            L1 = SourceL1
+            N = SourceN
+            K = CoilK -K 1
+            C = ContactNO -K 1
+            H = Lamp
+            L1.1 - K.1
+            K.2 - N.1
+            L1.1 - C.1
+            C.2 - H.1
+            H.2 - N.1
+        )");
+        f.start();
+        f.tick(3);
+        ASSERT_TRUE(f.isOn("H")) << test.edit;
+        if (test.duringTheRun) {
+            test.apply(f);
+            f.tick();
+        }
+        f.stop();
+        if (!test.duringTheRun)
+            test.apply(f);
+        f.start();
+        f.tick(3);
+        EXPECT_EQ(f.isOn("H"), test.lampOn) << test.edit;
+        if (test.newLampOn) {
+            EXPECT_TRUE(f.isOn("H2")) << test.edit;
+        }
+        f.stop();
+    }
+}
+
 TEST(StartTest, DropsAHalfChosenWireEndWithItsMark)
 {
     Circuit f("C = ContactNO");

@@ -327,6 +327,14 @@ public:
 
     void remove(int id)
     {
+        // What goes with it is freed, and a wire made later may take the
+        // place of one of its poles: keyed by address, its rest would be
+        // looked up for the wire.
+        if (const Element* e = element(id)) {
+            for (const auto& n : e->nodeList)
+                for (const BaseConnector* k : n->baseConnectorList)
+                    m_restEnabled.erase(k);
+        }
         c.remove(name(id));
         m_alive.erase(id);
     }

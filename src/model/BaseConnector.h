@@ -18,7 +18,9 @@ public:
     BaseConnector(MProject* project, Node* node1, Node* node2);
     ~BaseConnector() override;
 
-    bool isArrow = false;
+    // What the flood reads of every connector, started on a cache line of
+    // its own so that it takes one line to read.
+    alignas(64) bool isArrow = false;
     // Ends; not owned. Cleared by remove(): a removed connection may outlive
     // the components at its ends.
     Node* node1 = nullptr;

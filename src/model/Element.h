@@ -41,18 +41,20 @@ public:
         return e;
     }
 
-    std::vector<std::shared_ptr<Node>> nodeList;
+    // What a run's walks read of every component, started on a cache line
+    // of its own so that it takes one line to read.
+    alignas(64) std::vector<std::shared_ptr<Node>> nodeList;
     bool isJunction = false;
     bool isOn = false;
-    std::vector<std::unique_ptr<LabelInside>> labelInsides;
-    std::optional<POSITION_SWITCH> positionSwitch;
-    std::optional<POSITION_SWITCH> defaultPos;
     // Known from the class, by create(): its rest (clearValues) only clears
     // its terminals' and its poles' values, and, for a contact, its pass is
     // BaseContact's own. The spread graph does both itself for such a
     // component, without calling it; any other it calls.
     bool plainRest = false;
     bool plainContactPass = false;
+    std::vector<std::unique_ptr<LabelInside>> labelInsides;
+    std::optional<POSITION_SWITCH> positionSwitch;
+    std::optional<POSITION_SWITCH> defaultPos;
 
     // The shape set-up of the concrete class (one call into ElementsSetup).
     virtual void setupShape() {}

@@ -18,10 +18,11 @@ public:
     Node(MProject* project, Element* element, const QString& name, DIRECTION direction, std::int64_t iD, NATURE nature);
     ~Node() override;
 
-    // What the flood reads of every terminal, declared first so that it
-    // shares one cache line.
+    // What the flood reads of every terminal, declared first and started on
+    // a cache line of its own, so that it takes one line to read: the
+    // editor's members before it fill a line to an arbitrary point.
     // The owning component (it always outlives its terminals); cleared by remove().
-    Element* element = nullptr;
+    alignas(64) Element* element = nullptr;
     VALUE value = VALUE::NONE;
     // Fixed once the component is set up: a run builds on it.
     NATURE nature = NATURE::CONTACT;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -11,9 +12,12 @@ namespace platform {
 inline void prefetch(const void* p, std::size_t bytes = 1)
 {
 #if defined(__GNUC__) || defined(__clang__)
-    const char* at = static_cast<const char*>(p);
-    for (std::size_t offset = 0; offset < bytes; offset += 64)
-        __builtin_prefetch(at + offset);
+    // Every cache line the bytes touch, also where they do not begin at one.
+    constexpr std::size_t line = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(p) & ~(line - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(p) + (bytes ? bytes - 1 : 0);
+    for (std::uintptr_t at = first; at <= last; at += line)
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
 #else
     (void)p;
     (void)bytes;

@@ -371,7 +371,12 @@ void Engine::spreadAtStart(const std::vector<Element*>& sources)
 {
     if (!IsSimulating || !mProject)
         return;
-    if (useSpreadGraph && spreadGraph.relink(*mProject, hiddenLinks)) {
+    // Over the graph kept from the last run where it still holds, else over
+    // one built now: reading every object once in list order and writing
+    // back only those given a value costs less than a flood over the
+    // objects, each step of which waits for the one before to come from
+    // memory.
+    if (useSpreadGraph && (spreadGraph.relink(*mProject, hiddenLinks) || spreadGraph.ready(*mProject))) {
         Busy busy(*this);
         spreadGraph.spreadAtStart(*this, sources);
         return;

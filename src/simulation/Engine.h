@@ -113,7 +113,8 @@ public:
     void propagateSources(const std::vector<Element*>* sources = nullptr);
     // The start's spread of the sources given (the project's, in project
     // order), once the arrows are linked: over the spread graph kept from
-    // the run before where it still serves the circuit, else over the objects.
+    // the run before where it still serves the circuit, else over one built
+    // now; over the objects where no graph can serve it.
     void spreadAtStart(const std::vector<Element*>& sources);
     // Ends a run: removes the hidden links, empties the bindings, returns
     // every object to its edit state.

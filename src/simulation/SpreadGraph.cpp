@@ -24,6 +24,30 @@ const Poles* polesOf(const Element& e)
     return nullptr;
 }
 
+// The members a build reads of an object lie far from its start, past
+// everything the editor keeps of it: those lines are asked for, with the
+// first (its type and project).
+void prefetchState(const Node& n)
+{
+    const char* from = reinterpret_cast<const char*>(&n.element);
+    platform::prefetch(from, reinterpret_cast<const char*>(&n.baseConnectorList + 1) - from);
+}
+
+void prefetchState(const BaseConnector& c)
+{
+    platform::prefetch(&c);
+    const char* from = reinterpret_cast<const char*>(&c.isArrow);
+    platform::prefetch(from, reinterpret_cast<const char*>(&c.spreadIndex + 1) - from);
+}
+
+void prefetchListsOf(const Element& e)
+{
+    platform::prefetch(&e.nodeList, sizeof e.nodeList);
+    platform::prefetch(&e.plainRest);
+    if (const Poles* poles = polesOf(e))
+        platform::prefetch(poles, sizeof *poles);
+}
+
 // Whether `object` is at `index` of `list`. The index is the one the object
 // keeps of its place in a graph: one left from an earlier graph, or from a
 // graph of another engine, can point anywhere.
@@ -86,7 +110,7 @@ bool SpreadGraph::build(const MProject& project)
     // as they are met, through the index each carries, so no lookup table is
     // needed. An index is ours where it points back at the object; one left
     // by an earlier graph does not.
-    constexpr std::size_t ahead = 8;
+    constexpr std::size_t ahead = 16;
     m_nodes.clear();
     m_nodeValue.clear();
     m_nodeNature.clear();
@@ -154,8 +178,15 @@ bool SpreadGraph::build(const MProject& project)
     std::vector<std::int32_t>& polesBegin = m_scratchPolesBegin;
     polesBegin.clear();
     for (std::size_t i = 0; i < visuals.size(); ++i) {
-        if (i + 2 * ahead < visuals.size())
-            platform::prefetch(visuals[i + 2 * ahead].get());
+        if (i + 3 * ahead < visuals.size())
+            platform::prefetch(visuals[i + 3 * ahead].get());
+        if (i + 2 * ahead < visuals.size()) {
+            const MVisual* next = visuals[i + 2 * ahead].get();
+            if (const auto* e = as<Element>(next))
+                prefetchListsOf(*e);
+            else if (const auto* c = as<BaseConnector>(next))
+                prefetchState(*c);
+        }
         if (i + ahead < visuals.size()) {
             if (const auto* next = as<Element>(visuals[i + ahead].get())) {
                 if (!next->nodeList.empty())
@@ -204,7 +235,7 @@ bool SpreadGraph::build(const MProject& project)
     m_adjacencyBegin.resize(nodeCount + 1);
     for (std::size_t k = 0; k < nodeCount; ++k) {
         if (k + 2 * ahead < nodeCount)
-            platform::prefetch(m_nodes[k + 2 * ahead]);
+            prefetchState(*m_nodes[k + 2 * ahead]);
         if (k + ahead < nodeCount) {
             const auto& next = m_nodes[k + ahead]->baseConnectorList;
             if (!next.empty())
@@ -238,7 +269,7 @@ bool SpreadGraph::build(const MProject& project)
         const auto end = static_cast<std::size_t>(m_adjacencyBegin[k + 1]);
         for (auto a = static_cast<std::size_t>(m_adjacencyBegin[k]); a < end; ++a) {
             if (a + ahead < listed.size())
-                platform::prefetch(listed[a + ahead]);
+                prefetchState(*listed[a + ahead]);
             BaseConnector* c = listed[a];
             const std::int32_t ci = addConnector(c, false);
             if (ci < 0)
@@ -259,7 +290,7 @@ bool SpreadGraph::build(const MProject& project)
         const auto end = static_cast<std::size_t>(polesBegin[j + 1]);
         for (std::size_t p = begin; p < end; ++p) {
             if (p + ahead < poleList.size())
-                platform::prefetch(poleList[p + ahead]);
+                prefetchState(*poleList[p + ahead]);
             const std::int32_t ci = addConnector(poleList[p], e->plainRest);
             if (ci < 0)
                 return false;

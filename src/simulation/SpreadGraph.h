@@ -25,14 +25,16 @@ class Connector;
 // the order they lie in): only to those whose value changed, while nothing
 // else has written a value since the last write-back (Engine::valueWrites).
 //
-// Built at the first pass of a run that needs it and kept while nothing is
-// joined to or taken from a terminal (see BaseConnector::topologyStamp) and
-// the project's list is unchanged, also from one run to the next: the hidden
-// arrow links, removed at the stop and made again at the start, are taken
-// out of it and put back (keepOverStop, relink). The enabled state of every
-// connector is followed as it changes (BaseConnector::setEnabled). A circuit with a
-// connector to a terminal outside the project's components, or objects of
-// another project, is not built: the engine then walks the objects as before.
+// Built at the start of a run and kept while nothing is joined to or taken
+// from a terminal (see BaseConnector::topologyStamp) and the project's list
+// is unchanged, also from one run to the next: the hidden arrow links,
+// removed at the stop and made again at the start, are taken out of it and
+// put back (keepOverStop, relink). An edit during a run drops it, and the
+// next pass that needs it builds it again. The enabled state of every
+// connector is followed as it changes (BaseConnector::setEnabled). A circuit
+// with a connector to a terminal outside the project's components, or
+// objects of another project, is not built: the engine then walks the
+// objects as before.
 class SpreadGraph {
 public:
     // Engine flags that a terminal taking a value raises (see Node::acceptValue).

@@ -8,6 +8,7 @@
 #include "model/IScreen.h"
 #include "model/MProject.h"
 #include "model/Node.h"
+#include "platform/Prefetch.h"
 #include "simulation/MainThread.h"
 
 #include <QHash>
@@ -298,18 +299,50 @@ void Engine::bindContacts()
     m_boundForList = true;
     m_boundAtTagStamp = MVisual::tagStamp();
     const auto& visuals = mProject->mVisuals;
-    // One pass to group the controlled contacts by tagNumber (in project
-    // order), instead of comparing every coil with every object.
-    QHash<QString, std::vector<std::weak_ptr<BaseContactControlled>>> byTagNumber;
-    for (const auto& v : visuals) {
-        if (is<BaseContactControlled>(v.get()))
-            byTagNumber[v->tagNumber].push_back(std::static_pointer_cast<BaseContactControlled>(v));
+    // Thousands of objects lie scattered over the heap. They are read in
+    // stages, each asking a few steps ahead for what it reads next (an
+    // object's type, then its tagNumber and that text), so that the trips to
+    // memory overlap instead of being waited for one by one.
+    constexpr std::size_t ahead = 16;
+    std::vector<std::size_t> controlled;
+    std::vector<std::pair<std::size_t, std::vector<std::weak_ptr<BaseContactControlled>>*>> controlling;
+    for (std::size_t i = 0; i < visuals.size(); ++i) {
+        if (i + ahead < visuals.size())
+            platform::prefetch(visuals[i + ahead].get());
+        MVisual* v = visuals[i].get();
+        if (is<BaseContactControlled>(v))
+            controlled.push_back(i);
+        if (auto* list = boundContacts(v))
+            controlling.emplace_back(i, list);
     }
-    for (const auto& v : visuals) {
-        auto* list = boundContacts(v.get());
-        if (!list)
-            continue;
-        const auto found = byTagNumber.constFind(v->tagNumber);
+    const auto askForTag = [&visuals](std::size_t i, bool text) {
+        const QString& tagNumber = visuals[i]->tagNumber;
+        if (text)
+            platform::prefetch(tagNumber.constData());
+        else
+            platform::prefetch(&tagNumber, sizeof tagNumber);
+    };
+
+    // The controlled contacts grouped by tagNumber, in project order,
+    // instead of comparing every coil with every object.
+    QHash<QString, std::vector<std::weak_ptr<BaseContactControlled>>> byTagNumber;
+    for (std::size_t k = 0; k < controlled.size(); ++k) {
+        if (k + 2 * ahead < controlled.size())
+            askForTag(controlled[k + 2 * ahead], false);
+        if (k + ahead < controlled.size())
+            askForTag(controlled[k + ahead], true);
+        const auto& v = visuals[controlled[k]];
+        byTagNumber[v->tagNumber].push_back(std::static_pointer_cast<BaseContactControlled>(v));
+    }
+    for (std::size_t k = 0; k < controlling.size(); ++k) {
+        if (k + 2 * ahead < controlling.size()) {
+            askForTag(controlling[k + 2 * ahead].first, false);
+            platform::prefetch(controlling[k + 2 * ahead].second, sizeof *controlling[k + 2 * ahead].second);
+        }
+        if (k + ahead < controlling.size())
+            askForTag(controlling[k + ahead].first, true);
+        const auto& [i, list] = controlling[k];
+        const auto found = byTagNumber.constFind(visuals[i]->tagNumber);
         if (found != byTagNumber.constEnd())
             list->insert(list->end(), found->begin(), found->end());
     }
@@ -324,9 +357,14 @@ void Engine::bindContactsAtStart()
         bindContacts();
         return;
     }
-    for (KeptBinding& kept : m_keptBindings)
-        kept.list->insert(kept.list->end(), std::make_move_iterator(kept.contacts.begin()),
-                          std::make_move_iterator(kept.contacts.end()));
+    for (KeptBinding& kept : m_keptBindings) {
+        // Emptied by the stop, so the kept list can take its place whole.
+        if (kept.list->empty())
+            *kept.list = std::move(kept.contacts);
+        else
+            kept.list->insert(kept.list->end(), std::make_move_iterator(kept.contacts.begin()),
+                              std::make_move_iterator(kept.contacts.end()));
+    }
     m_keptBindings.clear();
     m_bindingsKept = false;
 }

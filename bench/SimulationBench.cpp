@@ -7,6 +7,7 @@
 
 #include "components/BaseButton.h"
 #include "simulation/Engine.h"
+#include "simulation/MainThread.h"
 
 
 #include <algorithm>
@@ -33,8 +34,9 @@ void energiseHalf(GeneratedCircuit& g)
 }
 
 // Starts of the circuit, each after a run of it that ticks once before its
-// stop, as every run a person lets go does. After an edit, nothing is kept
-// from the run before.
+// stop, as every run a person lets go does. After an edit of the list (as
+// a deletion would leave it: the passes' lists are taken again at the
+// start), nothing is kept from the run before.
 void startAfterRuns(benchmark::State& state, Circuit& c, bool edited)
 {
     for (auto _ : state) {
@@ -45,7 +47,7 @@ void startAfterRuns(benchmark::State& state, Circuit& c, bool edited)
             state.SkipWithError("the start stopped on a short circuit");
         c.stop();
         if (edited)
-            c.engine().listChanged();
+            c.project->mainThread->releasePassLists();
         state.ResumeTiming();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MVisual.h"
+#include "platform/Prefetch.h"
 
 #include <memory>
 #include <vector>
@@ -33,6 +34,14 @@ public:
     ELEMENT_TYPE elementType = ELEMENT_TYPE::NONE;
     // This connector's place in the engine's spread graph, if it has one.
     std::int32_t spreadIndex = -1;
+    // Asks for the members above, and for its type and project, ahead of
+    // reading them (a walk over many connectors, each far from the last).
+    void prefetchRunState() const
+    {
+        platform::prefetch(this);
+        const char* from = reinterpret_cast<const char*>(&isArrow);
+        platform::prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&spreadIndex + 1) - from));
+    }
 
     // Counts every change of which connectors end at which terminals (a
     // connector made or taken away, a terminal or component removed): what

@@ -3,6 +3,7 @@
 #include "model/LabelInside.h"
 #include "model/MVisual.h"
 #include "model/Node.h"
+#include "platform/Prefetch.h"
 
 #include <memory>
 #include <initializer_list>
@@ -52,6 +53,14 @@ public:
     // component, without calling it; any other it calls.
     bool plainRest = false;
     bool plainContactPass = false;
+    // Asks for the members above, and for its type and project, ahead of
+    // reading them (a walk over many components, each far from the last).
+    void prefetchRunState() const
+    {
+        platform::prefetch(this);
+        const char* from = reinterpret_cast<const char*>(&nodeList);
+        platform::prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&plainContactPass + 1) - from));
+    }
     std::vector<std::unique_ptr<LabelInside>> labelInsides;
     std::optional<POSITION_SWITCH> positionSwitch;
     std::optional<POSITION_SWITCH> defaultPos;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MVisual.h"
+#include "platform/Prefetch.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     std::int32_t spreadIndex = -1;
     // Every connector ending here, in creation order; not owned.
     std::vector<BaseConnector*> baseConnectorList;
+    // Asks for the members above ahead of reading them (a walk over many
+    // terminals, each far from the last on the heap).
+    void prefetchRunState() const
+    {
+        const char* from = reinterpret_cast<const char*>(&element);
+        platform::prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&baseConnectorList + 1) - from));
+    }
 
     bool isHold = false;
     double ofv = 0.5;

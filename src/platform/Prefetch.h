@@ -16,8 +16,15 @@ inline void prefetch(const void* p, std::size_t bytes = 1)
     constexpr std::size_t line = 64;
     const auto first = reinterpret_cast<std::uintptr_t>(p) & ~(line - 1);
     const auto last = reinterpret_cast<std::uintptr_t>(p) + (bytes ? bytes - 1 : 0);
-    for (std::uintptr_t at = first; at <= last; at += line)
+    for (std::uintptr_t at = first; at <= last; at += line) {
+#if defined(__x86_64__) || defined(__i386__)
+        // The instruction itself: GCC drops a prefetch builtin in a helper
+        // that does nothing else, as free of effects.
+        asm volatile("prefetcht0 (%0)" : : "r"(at));
+#else
         __builtin_prefetch(reinterpret_cast<const void*>(at));
+#endif
+    }
 #else
     (void)p;
     (void)bytes;

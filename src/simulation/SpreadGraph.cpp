@@ -24,26 +24,10 @@ const Poles* polesOf(const Element& e)
     return nullptr;
 }
 
-// The members a build reads of an object lie far from its start, past
-// everything the editor keeps of it: those lines are asked for, with the
-// first (its type and project).
-void prefetchState(const Node& n)
-{
-    const char* from = reinterpret_cast<const char*>(&n.element);
-    platform::prefetch(from, reinterpret_cast<const char*>(&n.baseConnectorList + 1) - from);
-}
-
-void prefetchState(const BaseConnector& c)
-{
-    platform::prefetch(&c);
-    const char* from = reinterpret_cast<const char*>(&c.isArrow);
-    platform::prefetch(from, reinterpret_cast<const char*>(&c.spreadIndex + 1) - from);
-}
-
+// What the build reads of a component: its own members and its poles' list.
 void prefetchListsOf(const Element& e)
 {
-    platform::prefetch(&e.nodeList, sizeof e.nodeList);
-    platform::prefetch(&e.plainRest);
+    e.prefetchRunState();
     if (const Poles* poles = polesOf(e))
         platform::prefetch(poles, sizeof *poles);
 }
@@ -185,7 +169,7 @@ bool SpreadGraph::build(const MProject& project)
             if (const auto* e = as<Element>(next))
                 prefetchListsOf(*e);
             else if (const auto* c = as<BaseConnector>(next))
-                prefetchState(*c);
+                c->prefetchRunState();
         }
         if (i + ahead < visuals.size()) {
             if (const auto* next = as<Element>(visuals[i + ahead].get())) {
@@ -235,7 +219,7 @@ bool SpreadGraph::build(const MProject& project)
     m_adjacencyBegin.resize(nodeCount + 1);
     for (std::size_t k = 0; k < nodeCount; ++k) {
         if (k + 2 * ahead < nodeCount)
-            prefetchState(*m_nodes[k + 2 * ahead]);
+            m_nodes[k + 2 * ahead]->prefetchRunState();
         if (k + ahead < nodeCount) {
             const auto& next = m_nodes[k + ahead]->baseConnectorList;
             if (!next.empty())
@@ -269,7 +253,7 @@ bool SpreadGraph::build(const MProject& project)
         const auto end = static_cast<std::size_t>(m_adjacencyBegin[k + 1]);
         for (auto a = static_cast<std::size_t>(m_adjacencyBegin[k]); a < end; ++a) {
             if (a + ahead < listed.size())
-                prefetchState(*listed[a + ahead]);
+                listed[a + ahead]->prefetchRunState();
             BaseConnector* c = listed[a];
             const std::int32_t ci = addConnector(c, false);
             if (ci < 0)
@@ -290,7 +274,7 @@ bool SpreadGraph::build(const MProject& project)
         const auto end = static_cast<std::size_t>(polesBegin[j + 1]);
         for (std::size_t p = begin; p < end; ++p) {
             if (p + ahead < poleList.size())
-                prefetchState(*poleList[p + ahead]);
+                poleList[p + ahead]->prefetchRunState();
             const std::int32_t ci = addConnector(poleList[p], e->plainRest);
             if (ci < 0)
                 return false;

@@ -3,9 +3,13 @@
 // Shared enumerations of the circuit model. They are plain ordinals in
 // declaration order; none is ever written to a file by name or raw value.
 
-enum class VALUE { NONE, L1, L2, L3, N, PLUS, NEGATIVE, ZERO, PE, MOTOR };
+#include <cstdint>
 
-enum class NATURE {
+// A byte each: a run keeps one for every terminal and connector, in arrays
+// it walks at every tick.
+enum class VALUE : std::uint8_t { NONE, L1, L2, L3, N, PLUS, NEGATIVE, ZERO, PE, MOTOR };
+
+enum class NATURE : std::uint8_t {
     SOURCE,
     CONTACT,
     POWER_SUPPLY,
@@ -27,7 +31,7 @@ enum class DIRECTION { LEFT, TOP, RIGHT, BOTTOM };
 
 enum class ROTATION { R0, R90, R180, R270 };
 
-enum class ELEMENT_TYPE { NONE, NO, NC, SELECTOR, DIODE };
+enum class ELEMENT_TYPE : std::uint8_t { NONE, NO, NC, SELECTOR, DIODE };
 
 enum class CONTACT_TYPE {
     DEFAULT,

@@ -39,8 +39,7 @@ public:
     void prefetchRunState() const
     {
         platform::prefetch(this);
-        const char* from = reinterpret_cast<const char*>(&isArrow);
-        platform::prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&spreadIndex + 1) - from));
+        platform::prefetchMembers(isArrow, spreadIndex);
     }
 
     // Counts every change of which connectors end at which terminals (a

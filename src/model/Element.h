@@ -58,8 +58,7 @@ public:
     void prefetchRunState() const
     {
         platform::prefetch(this);
-        const char* from = reinterpret_cast<const char*>(&nodeList);
-        platform::prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&plainContactPass + 1) - from));
+        platform::prefetchMembers(nodeList, plainContactPass);
     }
     std::vector<std::unique_ptr<LabelInside>> labelInsides;
     std::optional<POSITION_SWITCH> positionSwitch;

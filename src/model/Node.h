@@ -33,11 +33,7 @@ public:
     std::vector<BaseConnector*> baseConnectorList;
     // Asks for the members above ahead of reading them (a walk over many
     // terminals, each far from the last on the heap).
-    void prefetchRunState() const
-    {
-        const char* from = reinterpret_cast<const char*>(&element);
-        platform::prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&baseConnectorList + 1) - from));
-    }
+    void prefetchRunState() const { platform::prefetchMembers(element, baseConnectorList); }
 
     bool isHold = false;
     double ofv = 0.5;

@@ -31,4 +31,13 @@ inline void prefetch(const void* p, std::size_t bytes = 1)
 #endif
 }
 
+// The same for the members of one object from `first` to `last`, both
+// included: those declared together because a walk reads them together.
+template <class First, class Last>
+void prefetchMembers(const First& first, const Last& last)
+{
+    const char* from = reinterpret_cast<const char*>(&first);
+    prefetch(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&last + 1) - from));
+}
+
 } // namespace platform

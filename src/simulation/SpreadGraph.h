@@ -46,7 +46,7 @@ public:
     };
     static std::uint8_t flagOf(const Node& node);
 
-    // Drops the graph; the next rest builds it again.
+    // Drops the graph; the next start or rest builds it again.
     void invalidate();
     // At a stop, before the engine's hidden links are removed: the graph is
     // kept for the next run, without them, where the next start can make
@@ -56,12 +56,13 @@ public:
     void keepOverStop(const std::vector<std::shared_ptr<Connector>>& links);
     // At a start, once the hidden links are made: whether the graph kept
     // over the stop still describes the project, with these links where the
-    // old ones were. False drops it (the first rest builds it again).
+    // old ones were. False drops it (ready then builds it again).
     bool relink(const MProject& project, const std::vector<std::shared_ptr<Connector>>& links);
-    // The start's spread over a graph that relink has kept: every terminal
-    // of the sources given, in order, depth first, from the edit state the
-    // stop has left (only supply points and the components that keep values
-    // of their own hold any), as Engine::propagateSources would.
+    // The start's spread over a graph that relink has kept or ready has
+    // just built: every terminal of the sources given, in order, depth
+    // first, from the edit state the stop has left (only supply points and
+    // the components that keep values of their own hold any), as
+    // Engine::propagateSources would.
     void spreadAtStart(Engine& engine, const std::vector<Element*>& sources);
     // Whether the graph describes the project's list as it is now, building
     // it if needed. False: the circuit is not one this graph can serve.

@@ -18,6 +18,7 @@
 class IDelayed;
 class BaseContact;
 class BaseJunction;
+class MLoad;
 
 class Element : public MView {
 public:
@@ -37,6 +38,8 @@ public:
             || std::is_same_v<decltype(&T::clearValues), void (BaseJunction::*)()>;
         if constexpr (requires { &T::applyContactState; })
             e->plainContactPass = std::is_same_v<decltype(&T::applyContactState), void (BaseContact::*)(bool)>;
+        if constexpr (requires { &T::updateLoad; })
+            e->plainLoad = std::is_same_v<decltype(&T::updateLoad), void (MLoad::*)()>;
         e->setupShape();
         e->placeNodes();
         return e;
@@ -48,17 +51,20 @@ public:
     bool isJunction = false;
     bool isOn = false;
     // Known from the class, by create(): its rest (clearValues) only clears
-    // its terminals' and its poles' values, and, for a contact, its pass is
-    // BaseContact's own. The spread graph does both itself for such a
-    // component, without calling it; any other it calls.
+    // its terminals' and its poles' values; for a contact, its pass is
+    // BaseContact's own; for a load, its rule is MLoad's base one. The
+    // spread graph does the rest and the contact pass of such a component
+    // itself, without calling it, and reads a load's terminals for it; any
+    // other it calls.
     bool plainRest = false;
     bool plainContactPass = false;
+    bool plainLoad = false;
     // Asks for the members above, and for its type and project, ahead of
     // reading them (a walk over many components, each far from the last).
     void prefetchRunState() const
     {
         platform::prefetch(this);
-        platform::prefetchMembers(nodeList, plainContactPass);
+        platform::prefetchMembers(nodeList, plainLoad);
     }
     std::vector<std::unique_ptr<LabelInside>> labelInsides;
     std::optional<POSITION_SWITCH> positionSwitch;

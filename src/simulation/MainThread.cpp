@@ -30,11 +30,11 @@ void walk(const std::vector<T*>& objects, const Engine& engine, F&& f)
 // flag is cleared after the walk, so a request of the same kind raised
 // during the walk is served by it. A walk cut short by a short circuit leaves
 // the flags as the stop left them, for the next run.
-template <class T, class F>
-void flagPass(Engine* engine, bool Engine::*flag, const std::vector<T*>& objects, F&& f)
+template <class Walk>
+void flagPass(Engine* engine, bool Engine::*flag, Walk&& walkObjects)
 {
     Engine::Busy busy(*engine);
-    walk(objects, *engine, f);
+    walkObjects();
     if (!engine->IsSimulating)
         return;
     engine->*flag = false;
@@ -246,7 +246,8 @@ void MainThread::updatePowerSupplies()
     Engine* e = engine();
     if (!e || !e->IsSimulating || !e->CanUpdatePowerSupply)
         return;
-    flagPass(e, &Engine::CanUpdatePowerSupply, passLists().supplies, [](Element& s) { s.updateSupply(); });
+    flagPass(e, &Engine::CanUpdatePowerSupply,
+             [this, e] { walk(passLists().supplies, *e, [](Element& s) { s.updateSupply(); }); });
 }
 
 void MainThread::updateGenerators()
@@ -254,7 +255,8 @@ void MainThread::updateGenerators()
     Engine* e = engine();
     if (!e || !e->IsSimulating || !e->CanUpdateGen)
         return;
-    flagPass(e, &Engine::CanUpdateGen, passLists().generators, [](Element& g) { g.updateGenerator(); });
+    flagPass(e, &Engine::CanUpdateGen,
+             [this, e] { walk(passLists().generators, *e, [](Element& g) { g.updateGenerator(); }); });
 }
 
 void MainThread::updateLoads()
@@ -262,7 +264,15 @@ void MainThread::updateLoads()
     Engine* e = engine();
     if (!e || !e->IsSimulating || !e->CanUpdateLoads)
         return;
-    flagPass(e, &Engine::CanUpdateLoads, passLists().loads, [](MLoad& l) { l.updateLoad(); });
+    flagPass(e, &Engine::CanUpdateLoads, [this, e] {
+        // Over the spread graph where it serves the circuit: the loads of
+        // the base rule are given their terminals' values from it.
+        const auto& loads = passLists().loads;
+        if (e->useSpreadGraph)
+            e->spreadGraph.updateLoads(*e, loads);
+        else
+            walk(loads, *e, [](MLoad& l) { l.updateLoad(); });
+    });
 }
 
 void MainThread::updateLatchCoils()
@@ -270,7 +280,8 @@ void MainThread::updateLatchCoils()
     Engine* e = engine();
     if (!e || !e->IsSimulating || !e->CanUpdateCoilLatch)
         return;
-    flagPass(e, &Engine::CanUpdateCoilLatch, passLists().latches, [](CoilImpulse& c) { c.updateLatch(); });
+    flagPass(e, &Engine::CanUpdateCoilLatch,
+             [this, e] { walk(passLists().latches, *e, [](CoilImpulse& c) { c.updateLatch(); }); });
 }
 
 void MainThread::updateDelayed()

@@ -9,6 +9,7 @@
 #include "model/Node.h"
 #include "platform/Prefetch.h"
 #include "simulation/Engine.h"
+#include "simulation/MLoad.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -76,6 +77,7 @@ bool SpreadGraph::ready(const MProject& project)
         m_connectors.clear();
         m_clearedByThemselves.clear();
         m_contacts.clear();
+        m_loads.clear();
         m_connectorContact.clear();
         m_pending.clear();
         m_isPending.clear();
@@ -116,6 +118,7 @@ bool SpreadGraph::build(const MProject& project)
     connectorCleared.clear();
     m_clearedByThemselves.clear();
     m_contacts.clear();
+    m_loads.clear();
     m_contactPoles.clear();
     m_contactPoleType.clear();
     m_restFlags = 0;
@@ -197,6 +200,11 @@ bool SpreadGraph::build(const MProject& project)
             m_clearedByThemselves.push_back(e);
         const auto j = static_cast<std::int32_t>(elements.size());
         elements.push_back(e);
+        if (e->kinds & Kind::LOAD) {
+            const bool two = e->nodeList.size() >= 2;
+            m_loads.push_back({static_cast<MLoad*>(e), two ? static_cast<std::int32_t>(m_nodes.size()) : -1,
+                               e->plainLoad});
+        }
         for (const auto& terminal : e->nodeList) {
             m_nodes.push_back(terminal.get());
             owner.push_back(j);
@@ -431,6 +439,25 @@ void SpreadGraph::restAndSpread(Engine& engine, const std::vector<Element*>& sou
     restArrays();
     m_raised = m_restFlags;
     spreadSources(engine, sources);
+}
+
+void SpreadGraph::updateLoads(Engine& engine, const std::vector<MLoad*>& loads) const
+{
+    for (std::size_t k = 0; k < loads.size() && engine.IsSimulating; ++k) {
+        MLoad& load = *loads[k];
+        // Asked at every load: one switched on or off may write values (a
+        // coil closing a pole) or change what the graph describes.
+        const bool known = m_built && m_usable && !m_overStop && m_inStep && engine.valueWrites == m_writesSeen
+            && engine.mProject && current(*engine.mProject) && k < m_loads.size() && m_loads[k].object == &load
+            && m_loads[k].plain;
+        if (!known) {
+            load.updateLoad();
+            continue;
+        }
+        const std::int32_t first = m_loads[k].firstTerminal;
+        const auto u = static_cast<std::size_t>(first);
+        load.followSupply(first >= 0 && Engine::isSupplyPair(m_nodeValue[u], m_nodeValue[u + 1]));
+    }
 }
 
 void SpreadGraph::restArrays()

@@ -15,6 +15,7 @@ class BaseContact;
 class Node;
 class BaseConnector;
 class Connector;
+class MLoad;
 
 // The circuit as a rest and re-spread sees it: every terminal of the
 // project's components and every connector between them, by index, in
@@ -87,6 +88,15 @@ public:
     // so far back and stops the run through the engine, as the flood over the
     // objects would at the same step.
     void restAndSpread(Engine& engine, const std::vector<Element*>& sources);
+
+    // The load pass over the list's loads (in list order, as MLoad::updateLoad
+    // would run it), while the run goes on. A load of the base rule
+    // (Element::plainLoad) is given the values of its terminals from the
+    // arrays while they hold what the objects do: the objects are read only
+    // for their on state, not for their terminals, scattered over the heap.
+    // Any other load, or one the graph does not have at that place, is
+    // called.
+    void updateLoads(Engine& engine, const std::vector<MLoad*>& loads) const;
 
 private:
     bool build(const MProject& project);
@@ -161,6 +171,16 @@ private:
     std::vector<BaseConnector*> m_scratchConnectors;
     std::vector<BaseConnector*> m_scratchPoles;
     std::vector<std::int32_t> m_scratchPolesBegin;
+
+    // The loads of the list, in list order, each with the index of its
+    // first terminal where it has two (else -1), and whether its rule is
+    // the base one.
+    struct Load {
+        MLoad* object;
+        std::int32_t firstTerminal;
+        bool plain;
+    };
+    std::vector<Load> m_loads;
 
     // Components whose rest is not known to be plain (Element::plainRest):
     // called, in list order.

@@ -323,17 +323,25 @@ void Engine::bindContacts()
             platform::prefetch(&tagNumber, sizeof tagNumber);
     };
 
-    // The controlled contacts grouped by tagNumber, in project order,
-    // instead of comparing every coil with every object.
-    QHash<QString, std::vector<std::weak_ptr<BaseContactControlled>>> byTagNumber;
+    // The controlled contacts by the hash of their tagNumber, in project
+    // order within one hash: one sorted list instead of a table of lists,
+    // each of its own allocation.
+    struct Keyed {
+        std::size_t hash;
+        std::size_t index;
+        bool operator<(const Keyed& o) const { return hash < o.hash || (hash == o.hash && index < o.index); }
+    };
+    std::vector<Keyed> byHash;
+    byHash.reserve(controlled.size());
     for (std::size_t k = 0; k < controlled.size(); ++k) {
         if (k + 2 * ahead < controlled.size())
             askForTag(controlled[k + 2 * ahead], false);
         if (k + ahead < controlled.size())
             askForTag(controlled[k + ahead], true);
-        const auto& v = visuals[controlled[k]];
-        byTagNumber[v->tagNumber].push_back(std::static_pointer_cast<BaseContactControlled>(v));
+        byHash.push_back({qHash(visuals[controlled[k]]->tagNumber), controlled[k]});
     }
+    std::sort(byHash.begin(), byHash.end());
+    std::vector<std::size_t> found;
     for (std::size_t k = 0; k < controlling.size(); ++k) {
         if (k + 2 * ahead < controlling.size()) {
             askForTag(controlling[k + 2 * ahead].first, false);
@@ -342,9 +350,17 @@ void Engine::bindContacts()
         if (k + ahead < controlling.size())
             askForTag(controlling[k + ahead].first, true);
         const auto& [i, list] = controlling[k];
-        const auto found = byTagNumber.constFind(visuals[i]->tagNumber);
-        if (found != byTagNumber.constEnd())
-            list->insert(list->end(), found->begin(), found->end());
+        const QString& tagNumber = visuals[i]->tagNumber;
+        const std::size_t hash = qHash(tagNumber);
+        auto it = std::lower_bound(byHash.begin(), byHash.end(), Keyed{hash, 0});
+        found.clear();
+        for (; it != byHash.end() && it->hash == hash; ++it) {
+            if (visuals[it->index]->tagNumber == tagNumber)
+                found.push_back(it->index);
+        }
+        list->reserve(list->size() + found.size());
+        for (const std::size_t c : found)
+            list->emplace_back(std::static_pointer_cast<BaseContactControlled>(visuals[c]));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/MProject.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLink.h"
+#include "platform/Prefetch.h"
 #include "simulation/Engine.h"
 #include "simulation/IDelayed.h"
 #include "simulation/MLoad.h"
@@ -112,7 +113,12 @@ void MainThread::takePassLists()
 {
     PassLists lists;
     lists.taken = mProject->mVisuals;
-    for (const auto& v : lists.taken) {
+    // Each object far from the last: asked for a few steps ahead.
+    constexpr std::size_t ahead = 16;
+    for (std::size_t i = 0; i < lists.taken.size(); ++i) {
+        if (i + ahead < lists.taken.size())
+            platform::prefetch(lists.taken[i + ahead].get());
+        const auto& v = lists.taken[i];
         const std::uint64_t k = v->kinds;
         if (k & Kind::SOURCE)
             lists.sources.push_back(static_cast<Element*>(v.get()));
@@ -153,6 +159,10 @@ void MainThread::releasePassLists()
         return;
     }
     m_lists = PassLists();
+    // What the engine kept from the last run is for the list let go of; its
+    // references to the contacts would hold the memory of those removed.
+    if (Engine* e = engine())
+        e->listChanged();
 }
 
 // --- The tick

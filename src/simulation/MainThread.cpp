@@ -42,6 +42,13 @@ void flagPass(Engine* engine, bool Engine::*flag, Walk&& walkObjects)
     engine->CanUpdateDraw = true;
 }
 
+// The same for a pass that calls f on every object of its list.
+template <class T, class F>
+void flagPass(Engine* engine, bool Engine::*flag, const std::vector<T*>& objects, F&& f)
+{
+    flagPass(engine, flag, [&] { walk(objects, *engine, f); });
+}
+
 } // namespace
 
 MainThread::MainThread(MProject* project)
@@ -256,8 +263,7 @@ void MainThread::updatePowerSupplies()
     Engine* e = engine();
     if (!e || !e->IsSimulating || !e->CanUpdatePowerSupply)
         return;
-    flagPass(e, &Engine::CanUpdatePowerSupply,
-             [this, e] { walk(passLists().supplies, *e, [](Element& s) { s.updateSupply(); }); });
+    flagPass(e, &Engine::CanUpdatePowerSupply, passLists().supplies, [](Element& s) { s.updateSupply(); });
 }
 
 void MainThread::updateGenerators()
@@ -265,8 +271,7 @@ void MainThread::updateGenerators()
     Engine* e = engine();
     if (!e || !e->IsSimulating || !e->CanUpdateGen)
         return;
-    flagPass(e, &Engine::CanUpdateGen,
-             [this, e] { walk(passLists().generators, *e, [](Element& g) { g.updateGenerator(); }); });
+    flagPass(e, &Engine::CanUpdateGen, passLists().generators, [](Element& g) { g.updateGenerator(); });
 }
 
 void MainThread::updateLoads()
@@ -290,8 +295,7 @@ void MainThread::updateLatchCoils()
     Engine* e = engine();
     if (!e || !e->IsSimulating || !e->CanUpdateCoilLatch)
         return;
-    flagPass(e, &Engine::CanUpdateCoilLatch,
-             [this, e] { walk(passLists().latches, *e, [](CoilImpulse& c) { c.updateLatch(); }); });
+    flagPass(e, &Engine::CanUpdateCoilLatch, passLists().latches, [](CoilImpulse& c) { c.updateLatch(); });
 }
 
 void MainThread::updateDelayed()

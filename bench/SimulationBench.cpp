@@ -33,12 +33,41 @@ void energiseHalf(GeneratedCircuit& g)
     c.tick(3);
 }
 
-// Starts of the circuit, each after a run of it that ticks once before its
-// stop, as every run a person lets go does. After an edit of the list (as
-// a deletion would leave it: the passes' lists are taken again at the
-// start), nothing is kept from the run before.
-void startAfterRuns(benchmark::State& state, Circuit& c, bool edited)
+// What is done between two runs.
+enum class Edit {
+    None,
+    // A wire of a middle rung deleted and drawn again.
+    Rewire,
+    // The lamp of a middle rung deleted, and a lamp put back in its place.
+    Lamp,
+};
+
+void edit(GeneratedCircuit& g, Edit kind)
 {
+    Circuit& c = *g.circuit;
+    const QString k = QString::number(g.rungs / 2);
+    const QString contact = QStringLiteral("C") + k, lamp = QStringLiteral("H") + k;
+    switch (kind) {
+    case Edit::None:
+        break;
+    case Edit::Rewire:
+        c.unwire(contact, 2, lamp, 1);
+        c.wire(contact, 2, lamp, 1);
+        break;
+    case Edit::Lamp:
+        c.remove(lamp);
+        c.load(lamp, QStringLiteral("Lamp"));
+        c.wire(contact, 2, lamp, 1);
+        c.wire(lamp, 2, QStringLiteral("PN") + k, 4);
+        break;
+    }
+}
+
+// Starts of the circuit, each after a run of it that ticks once before its
+// stop, as every run a person lets go does, and after the edit given.
+void startAfterRuns(benchmark::State& state, GeneratedCircuit& g, Edit kind)
+{
+    Circuit& c = *g.circuit;
     for (auto _ : state) {
         c.start();
         state.PauseTiming();
@@ -46,8 +75,7 @@ void startAfterRuns(benchmark::State& state, Circuit& c, bool edited)
         if (!c.isSimulating())
             state.SkipWithError("the start stopped on a short circuit");
         c.stop();
-        if (edited)
-            c.project->mainThread->releasePassLists();
+        edit(g, kind);
         state.ResumeTiming();
     }
 }
@@ -55,14 +83,21 @@ void startAfterRuns(benchmark::State& state, Circuit& c, bool edited)
 void BM_Start(benchmark::State& state)
 {
     GeneratedCircuit g = generateRungs(static_cast<int>(state.range(0)));
-    startAfterRuns(state, *g.circuit, false);
+    startAfterRuns(state, g, Edit::None);
+    setCounters(state, g);
+}
+
+void BM_StartAfterRewire(benchmark::State& state)
+{
+    GeneratedCircuit g = generateRungs(static_cast<int>(state.range(0)));
+    startAfterRuns(state, g, Edit::Rewire);
     setCounters(state, g);
 }
 
 void BM_StartAfterEdit(benchmark::State& state)
 {
     GeneratedCircuit g = generateRungs(static_cast<int>(state.range(0)));
-    startAfterRuns(state, *g.circuit, true);
+    startAfterRuns(state, g, Edit::Lamp);
     setCounters(state, g);
 }
 
@@ -116,7 +151,7 @@ bool holdsEveryClassState(Circuit& c)
 void BM_StartEveryClass(benchmark::State& state)
 {
     GeneratedCircuit g = generateEveryClassAtLimit();
-    startAfterRuns(state, *g.circuit, false);
+    startAfterRuns(state, g, Edit::None);
     setCounters(state, g);
 }
 
@@ -145,6 +180,7 @@ void BM_RestTickEveryClass(benchmark::State& state)
 }
 
 BENCHMARK(BM_Start)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
+BENCHMARK(BM_StartAfterRewire)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_StartAfterEdit)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_IdleTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_RestTick)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);

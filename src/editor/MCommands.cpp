@@ -71,7 +71,7 @@ void MCommands::deleteSelected()
         if (const int i = indexOfVisual(sel.get()); i >= 0) {
             mProject->mVisuals.erase(mProject->mVisuals.begin() + i);
             if (mProject->mainThread)
-                mProject->mainThread->objectLeftList();
+                mProject->mainThread->objectLeftList(*sel);
         }
     }
     const bool updateTags = sel->updateTags;

@@ -1,6 +1,7 @@
 #include "model/BaseConnector.h"
 
 #include "model/MArray.h"
+#include "model/MProject.h"
 #include "model/Node.h"
 #include "simulation/Engine.h"
 
@@ -12,7 +13,7 @@ BaseConnector::BaseConnector(MProject* project, Node* n1, Node* n2)
     , node2(n2)
 {
     kinds |= kKind;
-    topologyChanged();
+    endsChanged(true);
     if (node1)
         node1->baseConnectorList.push_back(this);
     if (node2)
@@ -61,10 +62,30 @@ thread_local int t_hiddenLinkChanges = 0;
 
 std::uint64_t BaseConnector::topologyStamp() { return g_topologyStamp.load(std::memory_order_relaxed); }
 
-void BaseConnector::topologyChanged()
+void BaseConnector::topologyChanged(MProject* project)
 {
-    if (t_hiddenLinkChanges == 0)
-        g_topologyStamp.fetch_add(1, std::memory_order_relaxed);
+    if (t_hiddenLinkChanges != 0)
+        return;
+    g_topologyStamp.fetch_add(1, std::memory_order_relaxed);
+    if (project)
+        ++project->topologyStamp;
+}
+
+void BaseConnector::endsChanged(bool attached)
+{
+    if (t_hiddenLinkChanges != 0)
+        return;
+    // Taken away, this connector has left its project already; its ends
+    // have not.
+    MProject* first = node1 ? node1->mProject : nullptr;
+    MProject* second = node2 ? node2->mProject : nullptr;
+    topologyChanged(first);
+    if (second && second != first)
+        ++second->topologyStamp;
+    if (!first || (node2 && second != first))
+        return;
+    if (Engine* e = first->engine.get())
+        e->spreadGraph.connectorMoved(*this, attached);
 }
 
 BaseConnector::HiddenLinkChanges::HiddenLinkChanges() { ++t_hiddenLinkChanges; }
@@ -109,7 +130,7 @@ void clearPoles(const Poles& poles)
 
 void BaseConnector::detachFromNodes()
 {
-    topologyChanged();
+    endsChanged(false);
     for (Node* n : {node1, node2}) {
         if (!n)
             continue;

@@ -44,9 +44,11 @@ public:
 
     // Counts every change of which connectors end at which terminals (a
     // connector made or taken away, a terminal or component removed): what
-    // was built from the lists is rebuilt when the count has moved.
+    // was built from the lists is rebuilt when the count has moved. Each
+    // project counts the changes at its terminals too
+    // (MProject::topologyStamp).
     static std::uint64_t topologyStamp();
-    static void topologyChanged();
+    static void topologyChanged(MProject* project);
     // While one is held, the hidden arrow links made at a start and removed
     // at the stop leave the count alone: the engine's spread graph follows
     // those itself (SpreadGraph::keepOverStop, SpreadGraph::relink), so a
@@ -58,6 +60,7 @@ public:
         HiddenLinkChanges(const HiddenLinkChanges&) = delete;
         HiddenLinkChanges& operator=(const HiddenLinkChanges&) = delete;
     };
+
 
     virtual void connectorStateChanged(bool closed);
     virtual void setConnectorValue(VALUE v);
@@ -74,6 +77,12 @@ public:
 protected:
     // Takes this connector out of both terminals' lists.
     void detachFromNodes();
+
+private:
+    // Moves the counts for this connector made (attached) or taken from its
+    // terminals, and tells the spread graph of its terminals' project, which
+    // can follow a wire drawn or deleted between runs itself.
+    void endsChanged(bool attached);
 };
 
 // The internal poles a component owns (a switching device's contacts, a

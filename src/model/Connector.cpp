@@ -232,7 +232,7 @@ void Connector::remove()
         if (i >= 0) {
             mProject->mVisuals.erase(mProject->mVisuals.begin() + i);
             if (mProject->mainThread)
-                mProject->mainThread->objectLeftList();
+                mProject->mainThread->objectLeftList(*this);
         }
         // A link removed with one of its arrows (a deletion during a run)
         // leaves the engine too, which would otherwise detach it again, from

@@ -192,7 +192,7 @@ void Element::clearValues() { clearNodeValues(); }
 
 void Element::remove()
 {
-    BaseConnector::topologyChanged();
+    BaseConnector::topologyChanged(mProject);
     mProject = nullptr;
     for (const auto& n : nodeList) {
         n->mProject = nullptr;

@@ -20,7 +20,7 @@ Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir
     kinds |= kKind;
     // A component with a new terminal is a circuit of other terminals, even
     // before anything joins it.
-    BaseConnector::topologyChanged();
+    BaseConnector::topologyChanged(project);
     sizeTag = 18;
     marginHitTest = 15;
     element = owner;
@@ -171,7 +171,7 @@ void Node::resetState()
 
 void Node::remove()
 {
-    BaseConnector::topologyChanged();
+    BaseConnector::topologyChanged(mProject);
     mProject = nullptr;
     element = nullptr;
     // Each removal takes the connector out of this list, so take them from the end.

@@ -4,6 +4,7 @@
 #include "components/BaseContact.h"
 #include "components/Coils.h"
 #include "editor/Manager.h"
+#include "model/Connector.h"
 #include "model/MProject.h"
 #include "platform/Clock.h"
 #include "platform/DisplayLink.h"
@@ -102,18 +103,49 @@ void MainThread::stopRun()
 
 // --- Pass lists
 
+namespace {
+
+bool sameObject(const std::shared_ptr<MVisual>& a, const std::shared_ptr<MVisual>& b) { return a.get() == b.get(); }
+
+// A wire of the list: in none of the passes' lists, bound to nothing.
+bool isPlainWire(const MVisual& object)
+{
+    constexpr std::uint64_t passKinds = Kind::SOURCE | Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION | Kind::CONTACT
+        | Kind::POWER_SUPPLY | Kind::GENERATOR | Kind::LOAD | Kind::COIL_IMPULSE | Kind::DELAYED;
+    const auto* wire = as<Connector>(&object);
+    return wire && !wire->isArrow && !(object.kinds & passKinds);
+}
+
+} // namespace
+
 const MainThread::PassLists& MainThread::passLists()
 {
     if (m_ticking)
         return m_lists;
     const auto& visuals = mProject->mVisuals;
     const auto& taken = m_lists.taken;
-    const bool same = taken.size() == visuals.size()
-        && std::equal(taken.begin(), taken.end(), visuals.begin(),
-                      [](const auto& a, const auto& b) { return a.get() == b.get(); });
-    if (!same)
+    const bool same = taken.size() == visuals.size() && std::equal(taken.begin(), taken.end(), visuals.begin(), sameObject);
+    if (!same && !appendWires())
         takePassLists();
     return m_lists;
+}
+
+bool MainThread::appendWires()
+{
+    // Between runs only: the spread graph kept over the stop follows the
+    // same wires (SpreadGraph::catchUp), and what the engine kept for the
+    // next start stays.
+    const Engine* e = engine();
+    auto& taken = m_lists.taken;
+    const auto& visuals = mProject->mVisuals;
+    if (!e || e->IsSimulating || taken.empty() || taken.size() > visuals.size()
+        || !std::equal(taken.begin(), taken.end(), visuals.begin(), sameObject))
+        return false;
+    const auto tail = visuals.begin() + static_cast<std::ptrdiff_t>(taken.size());
+    if (!std::all_of(tail, visuals.end(), [](const auto& v) { return isPlainWire(*v); }))
+        return false;
+    taken.insert(taken.end(), tail, visuals.end());
+    return true;
 }
 
 void MainThread::takePassLists()
@@ -151,11 +183,29 @@ void MainThread::takePassLists()
         e->listChanged();
 }
 
-void MainThread::objectLeftList()
+void MainThread::objectLeftList(const MVisual& object)
 {
-    const Engine* e = engine();
-    if (!e || !e->IsSimulating)
-        releasePassLists();
+    Engine* e = engine();
+    if (e && e->IsSimulating)
+        return;
+    // A wire deleted between runs leaves the lists alone, and the spread
+    // graph kept from the last run follows it: where the list is the one
+    // taken, but for that wire.
+    if (e && isPlainWire(object)) {
+        auto& taken = m_lists.taken;
+        const auto& visuals = mProject->mVisuals;
+        const auto it = std::find_if(taken.begin(), taken.end(), [&](const auto& v) { return v.get() == &object; });
+        if (it != taken.end() && taken.size() == visuals.size() + 1) {
+            const auto at = it - taken.begin();
+            if (std::equal(taken.begin(), it, visuals.begin(), sameObject)
+                && std::equal(it + 1, taken.end(), visuals.begin() + at, sameObject)) {
+                e->spreadGraph.wireLeft(static_cast<const BaseConnector&>(object));
+                taken.erase(it);
+                return;
+            }
+        }
+    }
+    releasePassLists();
 }
 
 void MainThread::releasePassLists()

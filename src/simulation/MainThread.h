@@ -63,10 +63,12 @@ public:
     // Lets go of the objects the passes hold (see PassLists).
     void releasePassLists();
     // Something has left the project's list. Outside a run the passes let
-    // go of it, so that nothing removed in edit mode is kept alive; the
-    // lists themselves stay over a stop, for the next start to find the
-    // spread graph taken for them still current.
-    void objectLeftList();
+    // go of it, so that nothing removed in edit mode is kept alive: of a
+    // wire alone, which the spread graph kept from the last run follows;
+    // else of every object, taken again at the next start. The lists
+    // themselves stay over a stop, for the next start to find the spread
+    // graph taken for them still current.
+    void objectLeftList(const MVisual& object);
 
 private:
     // The objects each pass serves, in project order. Taken from the
@@ -91,6 +93,9 @@ private:
     // The lists for the project's list as it is now.
     const PassLists& passLists();
     void takePassLists();
+    // Between runs, the lists for the list taken with wires appended to it;
+    // false where the list differs otherwise.
+    bool appendWires();
 
     PassLists m_lists;
     // Within a tick the lists are checked once, at its start.

@@ -54,7 +54,7 @@ void SpreadGraph::invalidate()
 bool SpreadGraph::current(const MProject& project) const
 {
     const auto& visuals = project.mVisuals;
-    return m_built && m_stamp == BaseConnector::topologyStamp() && m_listData == visuals.data()
+    return m_built && m_stamp == project.topologyStamp && m_listData == visuals.data()
         && m_listSize == visuals.size();
 }
 
@@ -67,7 +67,7 @@ bool SpreadGraph::ready(const MProject& project)
         return m_usable;
     const auto& visuals = project.mVisuals;
     m_built = true;
-    m_stamp = BaseConnector::topologyStamp();
+    m_stamp = project.topologyStamp;
     m_listData = visuals.data();
     m_listSize = visuals.size();
     m_usable = build(project);
@@ -128,6 +128,10 @@ bool SpreadGraph::build(const MProject& project)
     m_linkSlots.clear();
     m_overStop = false;
     m_inStep = false;
+    m_followed = 0;
+    m_touched.clear();
+    m_deadConnectors = 0;
+    m_selfClearedPoles.clear();
 
     // An end not yet met as a terminal of the list; resolved at the end.
     constexpr std::int32_t unresolved = -2;
@@ -287,7 +291,7 @@ bool SpreadGraph::build(const MProject& project)
             if (ci < 0)
                 return false;
             if (!e->plainRest)
-                m_selfClearedConnectors.push_back(ci);
+                m_selfClearedPoles.push_back(ci);
         }
         auto* contact = as<BaseContact>(e);
         if (!contact)
@@ -321,11 +325,7 @@ bool SpreadGraph::build(const MProject& project)
         }
     }
 
-    for (const std::int32_t k : m_selfClearedNodes) {
-        const auto i = static_cast<std::size_t>(k);
-        for (std::int32_t a = m_adjacencyBegin[i]; a < m_adjacencyBegin[i + 1]; ++a)
-            m_selfClearedConnectors.push_back(m_adjacency[static_cast<std::size_t>(a)]);
-    }
+    listSelfCleared();
     m_nodeWritten = m_nodeValue;
     m_connectorWritten = m_connectorValue;
 
@@ -336,6 +336,128 @@ bool SpreadGraph::build(const MProject& project)
     }
     // Nothing is known of the poles yet.
     visitEveryContact();
+    return true;
+}
+
+void SpreadGraph::listSelfCleared()
+{
+    m_selfClearedConnectors = m_selfClearedPoles;
+    for (const std::int32_t k : m_selfClearedNodes) {
+        const auto i = static_cast<std::size_t>(k);
+        for (std::int32_t a = m_adjacencyBegin[i]; a < m_adjacencyBegin[i + 1]; ++a)
+            m_selfClearedConnectors.push_back(m_adjacency[static_cast<std::size_t>(a)]);
+    }
+}
+
+void SpreadGraph::wireLeft(const BaseConnector& wire)
+{
+    if (!m_built)
+        return;
+    const std::int32_t i = wire.spreadIndex;
+    const auto k = static_cast<std::size_t>(i);
+    // A wire of the list is cleared by the rest here and is no pole.
+    if (!m_overStop || !isAt(m_connectors, i, &wire) || !m_connectorCleared[k] || m_connectorContact[k] >= 0
+        || m_listSize == 0) {
+        invalidate();
+        return;
+    }
+    m_connectors[k] = nullptr;
+    m_connectorEnabled[k] = 0;
+    m_end1[k] = -1;
+    m_end2[k] = -1;
+    m_connectorValue[k] = VALUE::NONE;
+    m_connectorWritten[k] = VALUE::NONE;
+    ++m_deadConnectors;
+    --m_listSize;
+}
+
+void SpreadGraph::connectorMoved(const BaseConnector& connector, bool attached)
+{
+    // In a run, the moved count makes the graph be built again.
+    if (!m_overStop)
+        return;
+    // Taken from its terminals while the graph still has it: not a wire
+    // that has left the list.
+    if (!attached && isAt(m_connectors, connector.spreadIndex, &connector)) {
+        invalidate();
+        return;
+    }
+    for (const Node* n : {connector.node1, connector.node2}) {
+        if (!n)
+            continue;
+        const std::int32_t i = nodeIndex(n);
+        if (i < 0) {
+            invalidate();
+            return;
+        }
+        m_touched.push_back(i);
+    }
+    ++m_followed;
+}
+
+bool SpreadGraph::catchUp(const MProject& project)
+{
+    const auto& visuals = project.mVisuals;
+    // Past a quarter of entries gone, a build packs them again.
+    if (project.topologyStamp != m_stamp + m_followed || m_listSize > visuals.size()
+        || 4 * m_deadConnectors > m_connectors.size())
+        return false;
+    // The wires drawn since: appended to the list.
+    for (std::size_t i = m_listSize; i < visuals.size(); ++i) {
+        auto* wire = as<Connector>(visuals[i].get());
+        if (!wire || typeid(*wire) != typeid(Connector) || wire->isArrow || wire->mProject != &project
+            || isAt(m_connectors, wire->spreadIndex, static_cast<BaseConnector*>(wire)))
+            return false;
+        const std::int32_t end1 = wire->node1 ? nodeIndex(wire->node1) : -1;
+        const std::int32_t end2 = wire->node2 ? nodeIndex(wire->node2) : -1;
+        if ((wire->node1 && end1 < 0) || (wire->node2 && end2 < 0))
+            return false;
+        wire->spreadIndex = static_cast<std::int32_t>(m_connectors.size());
+        m_connectors.push_back(wire);
+        m_connectorCleared.push_back(1);
+        m_connectorValue.push_back(wire->value);
+        m_connectorWritten.push_back(wire->value);
+        m_connectorEnabled.push_back(wire->isEnabled);
+        m_connectorDiode.push_back(wire->elementType == ELEMENT_TYPE::DIODE);
+        m_connectorContact.push_back(-1);
+        m_end1.push_back(end1);
+        m_end2.push_back(end2);
+    }
+    // Each terminal's connectors: read again where they changed, else as
+    // they were.
+    const std::size_t nodeCount = m_nodes.size();
+    std::vector<std::uint8_t> touched(nodeCount, 0);
+    for (const std::int32_t k : m_touched)
+        touched[static_cast<std::size_t>(k)] = 1;
+    std::vector<std::int32_t> begin(nodeCount + 1);
+    std::vector<std::int32_t> adjacency;
+    adjacency.reserve(m_adjacency.size() + 2 * (visuals.size() - m_listSize));
+    for (std::size_t k = 0; k < nodeCount; ++k) {
+        begin[k] = static_cast<std::int32_t>(adjacency.size());
+        if (touched[k]) {
+            for (const BaseConnector* c : m_nodes[k]->baseConnectorList) {
+                if (!isAt(m_connectors, c->spreadIndex, c))
+                    return false;
+                adjacency.push_back(c->spreadIndex);
+            }
+            continue;
+        }
+        for (std::int32_t a = m_adjacencyBegin[k]; a < m_adjacencyBegin[k + 1]; ++a) {
+            const std::int32_t ci = m_adjacency[static_cast<std::size_t>(a)];
+            if (!m_connectors[static_cast<std::size_t>(ci)])
+                return false;
+            adjacency.push_back(ci);
+        }
+    }
+    begin[nodeCount] = static_cast<std::int32_t>(adjacency.size());
+    m_adjacencyBegin = std::move(begin);
+    m_adjacency = std::move(adjacency);
+    listSelfCleared();
+    m_touched.clear();
+    m_followed = 0;
+    m_stamp = project.topologyStamp;
+    m_listData = visuals.data();
+    m_listSize = visuals.size();
     return true;
 }
 
@@ -533,6 +655,8 @@ void SpreadGraph::keepOverStop(const std::vector<std::shared_ptr<Connector>>& li
     // The stop switches contacts off and poles back.
     visitEveryContact();
     m_overStop = true;
+    m_followed = 0;
+    m_touched.clear();
 }
 
 bool SpreadGraph::relink(const MProject& project, const std::vector<std::shared_ptr<Connector>>& links)
@@ -540,7 +664,8 @@ bool SpreadGraph::relink(const MProject& project, const std::vector<std::shared_
     if (!m_overStop)
         return false;
     m_overStop = false;
-    if (!current(project) || links.size() != m_linkSlots.size()) {
+    const bool edited = !current(project);
+    if ((edited && project.topologyStamp != m_stamp + m_followed) || links.size() != m_linkSlots.size()) {
         invalidate();
         return false;
     }
@@ -561,6 +686,11 @@ bool SpreadGraph::relink(const MProject& project, const std::vector<std::shared_
         m_connectorDiode[k] = link->elementType == ELEMENT_TYPE::DIODE;
     }
     m_linkSlots.clear();
+    // The links are in their places: a terminal read again finds them.
+    if (edited && !catchUp(project)) {
+        invalidate();
+        return false;
+    }
     return true;
 }
 
@@ -646,8 +776,10 @@ void SpreadGraph::writeBack(const Engine& engine)
     if (!m_inStep) {
         for (std::size_t i = 0; i < m_nodes.size(); ++i)
             m_nodes[i]->value = m_nodeValue[i];
-        for (std::size_t i = 0; i < m_connectors.size(); ++i)
-            m_connectors[i]->value = m_connectorValue[i];
+        for (std::size_t i = 0; i < m_connectors.size(); ++i) {
+            if (m_connectors[i])
+                m_connectors[i]->value = m_connectorValue[i];
+        }
         m_nodeWritten = m_nodeValue;
         m_connectorWritten = m_connectorValue;
     } else {

@@ -27,7 +27,7 @@ class MLoad;
 // else has written a value since the last write-back (Engine::valueWrites).
 //
 // Built at the start of a run and kept while nothing is joined to or taken
-// from a terminal (see BaseConnector::topologyStamp) and the project's list
+// from a terminal (see MProject::topologyStamp) and the project's list
 // is unchanged, also from one run to the next: the hidden arrow links,
 // removed at the stop and made again at the start, are taken out of it and
 // put back (keepOverStop, relink). An edit during a run drops it, and the
@@ -76,6 +76,14 @@ public:
     // changed since its poles were last found in line has nothing to do.
     void applyContactStates(Engine& engine, bool closing);
 
+    // Between runs, with the graph kept over the stop: a wire of the list
+    // has left it (before it leaves its terminals), or a connector was made
+    // at or taken from terminals (BaseConnector's count moved). The graph
+    // follows the wires deleted and drawn, and the next start re-reads only
+    // the terminals they joined (see catchUp); any other change drops it.
+    void wireLeft(const BaseConnector& wire);
+    void connectorMoved(const BaseConnector& connector, bool attached);
+
     // A connector's isEnabled changed.
     void enabledChanged(const BaseConnector& connector);
     // A contact's isOn changed.
@@ -100,6 +108,12 @@ public:
 
 private:
     bool build(const MProject& project);
+    // The graph kept over the stop brought up to the list as it is now,
+    // where it differs from the one built only by the wires that left it
+    // and the wires appended since: those are added, and the terminals
+    // they were at are read again. False where that does not describe the
+    // change.
+    bool catchUp(const MProject& project);
     void flood(Engine& engine, std::int32_t start);
     // The values of the rest, in the arrays: none but those of the terminals
     // and connectors the rest keeps, read from the objects.
@@ -148,6 +162,12 @@ private:
     std::size_t m_linkCount = 0;
     std::vector<std::int32_t> m_linkSlots;
     bool m_overStop = false;
+    // Between runs: the count's moves this graph has followed, the
+    // terminals whose connectors have changed, and how many connectors are
+    // gone (their entries stay, null and joined to nothing, until a build).
+    std::uint64_t m_followed = 0;
+    std::vector<std::int32_t> m_touched;
+    std::size_t m_deadConnectors = 0;
     // What the objects hold, as far as this graph knows: what it last wrote
     // back or read. Known while m_inStep holds and Engine::valueWrites has
     // not moved since m_writesSeen.
@@ -160,6 +180,9 @@ private:
     // after those rests, so written back whatever they held.
     std::vector<std::int32_t> m_selfClearedNodes;
     std::vector<std::int32_t> m_selfClearedConnectors;
+    // The poles among those, and the connectors at those terminals.
+    std::vector<std::int32_t> m_selfClearedPoles;
+    void listSelfCleared();
 
     // Scratch of the build, kept for the next: whether the rest clears each
     // connector here; the components of the list; each terminal's component;

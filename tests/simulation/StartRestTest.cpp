@@ -244,6 +244,21 @@ TEST(StartTest, ASecondRunFollowsTheEditsMadeSinceTheFirst)
          true},
         {"the feed of the source is deleted",
          [](Circuit& f) { f.remove(QStringLiteral("W")); }, false},
+        {"the wire to the source is deleted", [](Circuit& f) { f.unwire("W", 2, "A", 1); }, false},
+        {"the wire to the source is deleted and drawn again",
+         [](Circuit& f) {
+             f.unwire("W", 2, "A", 1);
+             f.wire("W", 2, "A", 1);
+         },
+         true},
+        {"the lamp's wire is deleted", [](Circuit& f) { f.unwire("D", 1, "H", 1); }, false},
+        {"the lamp's wire is deleted, and one drawn from the feed and one to the destination",
+         [](Circuit& f) {
+             f.unwire("D", 1, "H", 1);
+             f.wire("W", 3, "H", 1);
+             f.wire("D", 1, "B", 1);
+         },
+         true},
     };
     for (const Case& test : cases) {
         Circuit f(R"(

@@ -181,4 +181,17 @@ void Circuit::remove(const QString& name)
     e->remove();
 }
 
+bool Circuit::unwire(const QString& from, int fromTerminal, const QString& to, int toTerminal)
+{
+    const Node& a = terminal(from, fromTerminal);
+    const Node& b = terminal(to, toTerminal);
+    for (BaseConnector* k : a.baseConnectorList) {
+        if ((k->kinds & Kind::WIRE) && ((k->node1 == &a && k->node2 == &b) || (k->node1 == &b && k->node2 == &a))) {
+            k->remove();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Circuit::isSimulating() const { return project->engine && project->engine->IsSimulating; }

@@ -83,6 +83,9 @@ public:
     // project's list, then removed. The fixture lets go of it too, so nothing
     // but what the circuit itself still holds keeps it alive.
     void remove(const QString& name);
+    // Deletes the wire between the two terminals as the editor's delete
+    // command does; false where none joins them.
+    bool unwire(const QString& from, int fromTerminal, const QString& to, int toTerminal);
     bool isSimulating() const;
 
     // Seconds; well above any delay, as the uptime is.

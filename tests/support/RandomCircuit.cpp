@@ -142,8 +142,8 @@ struct ActionWeight {
     int weight;
 };
 constexpr ActionWeight actionWeights[] = {
-    {Kind_::Tick, 32}, {Kind_::Press, 20}, {Kind_::Release, 10}, {Kind_::Position, 8},
-    {Kind_::Delete, 4}, {Kind_::Start, 12}, {Kind_::Stop, 8}, {Kind_::Wire, 3}, {Kind_::Retag, 3},
+    {Kind_::Tick, 29}, {Kind_::Press, 20}, {Kind_::Release, 10}, {Kind_::Position, 8},
+    {Kind_::Delete, 4}, {Kind_::Start, 12}, {Kind_::Stop, 8}, {Kind_::Wire, 3}, {Kind_::Unwire, 3}, {Kind_::Retag, 3},
 };
 // Ticks of one tick action: 1 to this many.
 constexpr int mostTicks = 24;
@@ -208,7 +208,7 @@ Action::Kind randomKind(Random& random)
     return Kind_::Tick;
 }
 
-std::vector<Action> randomActions(Random& random, const std::vector<Part>& parts)
+std::vector<Action> randomActions(Random& random, const std::vector<Part>& parts, const std::vector<Wire>& wires)
 {
     std::vector<int> pressable, positioned, alive;
     for (const Part& p : parts) {
@@ -248,6 +248,16 @@ std::vector<Action> randomActions(Random& random, const std::vector<Part>& parts
             const Part& to = parts[static_cast<std::size_t>(pick(alive) - 1)];
             a.wire = {from.id, 1 + random.below(findClass(from.className)->terminals), to.id,
                       1 + random.below(findClass(to.className)->terminals)};
+        } else if (a.kind == Kind_::Unwire) {
+            // One of the circuit's first wires, or one drawn since.
+            std::vector<Wire> drawn = wires;
+            for (const Action& before : actions) {
+                if (before.kind == Kind_::Wire)
+                    drawn.push_back(before.wire);
+            }
+            if (drawn.empty())
+                continue;
+            a.wire = drawn[static_cast<std::size_t>(random.below(static_cast<int>(drawn.size())))];
         } else if (a.kind == Kind_::Retag) {
             const Part& p = parts[static_cast<std::size_t>(pick(alive) - 1)];
             if (p.tag.isEmpty())
@@ -271,7 +281,7 @@ Script generate(std::uint64_t seed, int components)
     s.seed = seed;
     s.parts = randomParts(random, components);
     s.wires = randomWires(random, s.parts, static_cast<int>(s.parts.size()));
-    s.actions = randomActions(random, s.parts);
+    s.actions = randomActions(random, s.parts, s.wires);
     return s;
 }
 
@@ -323,6 +333,21 @@ public:
         return std::none_of(x->baseConnectorList.begin(), x->baseConnectorList.end(), [&](const BaseConnector* k) {
             return (k->kinds & Kind::WIRE) && (k->node1 == y || k->node2 == y);
         });
+    }
+
+    // Deletes the wire between the two terminals, here and in the reference.
+    void unwire(Run& reference, const Wire& w)
+    {
+        const QString from = name(w.from);
+        const QString to = name(w.to);
+        const Node& a = c.terminal(from, w.fromTerminal);
+        const Node& b = c.terminal(to, w.toTerminal);
+        for (const BaseConnector* k : a.baseConnectorList) {
+            if ((k->kinds & Kind::WIRE) && (k->node1 == &b || k->node2 == &b))
+                m_restEnabled.erase(k);
+        }
+        if (c.unwire(from, w.fromTerminal, to, w.toTerminal))
+            reference.c.unwire(from, w.fromTerminal, to, w.toTerminal);
     }
 
     void remove(int id)
@@ -561,6 +586,10 @@ std::optional<Failure> run(const Script& script)
                 c.wire(name(a.wire.from), a.wire.fromTerminal, name(a.wire.to), a.wire.toTerminal);
             }
             break;
+        case Kind_::Unwire:
+            if (!c.isSimulating() && r.element(a.wire.from) && r.element(a.wire.to))
+                r.unwire(reference, a.wire);
+            break;
         case Kind_::Retag:
             if (!c.isSimulating() && target) {
                 for (Element* e : {refTarget, target}) {
@@ -598,7 +627,8 @@ Script withoutPart(const Script& s, int id)
     out.actions.erase(std::remove_if(out.actions.begin(), out.actions.end(),
                                      [id](const Action& a) {
                                          return a.component == id
-                                             || (a.kind == Kind_::Wire && (a.wire.from == id || a.wire.to == id));
+                                             || ((a.kind == Kind_::Wire || a.kind == Kind_::Unwire)
+                                                 && (a.wire.from == id || a.wire.to == id));
                                      }),
                       out.actions.end());
     return out;
@@ -711,6 +741,13 @@ QString describe(const Script& s, const std::optional<Failure>& failure)
         case Kind_::Delete: line = QStringLiteral("c.remove(\"%1\");").arg(name(a.component)); break;
         case Kind_::Wire:
             line = QStringLiteral("c.wire(\"%1\", %2, \"%3\", %4);")
+                       .arg(name(a.wire.from))
+                       .arg(a.wire.fromTerminal)
+                       .arg(name(a.wire.to))
+                       .arg(a.wire.toTerminal);
+            break;
+        case Kind_::Unwire:
+            line = QStringLiteral("c.unwire(\"%1\", %2, \"%3\", %4);")
                        .arg(name(a.wire.from))
                        .arg(a.wire.fromTerminal)
                        .arg(name(a.wire.to))

@@ -11,7 +11,7 @@
 // Randomised circuits for stress tests. A seed makes a script: components
 // drawn from the whole catalogue, wires between random terminals, then what a
 // user does: start, ticks, presses and releases, position changes,
-// deletions, stop, and between runs new wires and new tags. Running a
+// deletions, stop, and between runs new wires, deleted wires and new tags. Running a
 // script checks
 //   - after the start and after every tick, that the terminal values are a
 //     fixed point of the flood: flooding again from every terminal that holds
@@ -44,13 +44,13 @@ struct Wire {
 };
 
 struct Action {
-    // Wire and Retag are edits: a run in progress leaves them out.
-    enum class Kind { Start, Stop, Tick, Press, Release, Position, Delete, Wire, Retag };
+    // Wire, Unwire and Retag are edits: a run in progress leaves them out.
+    enum class Kind { Start, Stop, Tick, Press, Release, Position, Delete, Wire, Unwire, Retag };
     Kind kind = Kind::Tick;
     int component = 0; // Press, Position, Delete, Retag
     int ticks = 1;     // Tick
     POSITION_SWITCH position = POSITION_SWITCH::NONE;
-    Wire wire{};        // Wire
+    Wire wire{};        // Wire, Unwire
     QString tag{};      // Retag
     QString number{};
 };

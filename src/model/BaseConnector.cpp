@@ -6,6 +6,7 @@
 #include "simulation/Engine.h"
 
 #include <atomic>
+#include <utility>
 
 BaseConnector::BaseConnector(MProject* project, Node* n1, Node* n2)
     : Selectable(project, Texts::None)
@@ -62,29 +63,31 @@ thread_local int t_hiddenLinkChanges = 0;
 
 std::uint64_t BaseConnector::topologyStamp() { return g_topologyStamp.load(std::memory_order_relaxed); }
 
-void BaseConnector::topologyChanged(MProject* project)
+bool BaseConnector::topologyChanged(MProject* project)
 {
     if (t_hiddenLinkChanges != 0)
-        return;
+        return false;
     g_topologyStamp.fetch_add(1, std::memory_order_relaxed);
     if (project)
         ++project->topologyStamp;
+    return true;
 }
 
 void BaseConnector::endsChanged(bool attached)
 {
-    if (t_hiddenLinkChanges != 0)
-        return;
     // Taken away, this connector has left its project already; its ends
-    // have not.
+    // have not, unless their component is being removed.
     MProject* first = node1 ? node1->mProject : nullptr;
     MProject* second = node2 ? node2->mProject : nullptr;
-    topologyChanged(first);
-    if (second && second != first)
-        ++second->topologyStamp;
-    if (!first || (node2 && second != first))
+    if (!first)
+        std::swap(first, second);
+    if (!topologyChanged(first))
         return;
-    if (Engine* e = first->engine.get())
+    if (second && second != first) {
+        ++second->topologyStamp;
+        return;
+    }
+    if (Engine* e = first ? first->engine.get() : nullptr)
         e->spreadGraph.connectorMoved(*this, attached);
 }
 

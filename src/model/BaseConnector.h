@@ -46,9 +46,9 @@ public:
     // connector made or taken away, a terminal or component removed): what
     // was built from the lists is rebuilt when the count has moved. Each
     // project counts the changes at its terminals too
-    // (MProject::topologyStamp).
+    // (MProject::topologyStamp). False where the count did not move.
     static std::uint64_t topologyStamp();
-    static void topologyChanged(MProject* project);
+    static bool topologyChanged(MProject* project);
     // While one is held, the hidden arrow links made at a start and removed
     // at the stop leave the count alone: the engine's spread graph follows
     // those itself (SpreadGraph::keepOverStop, SpreadGraph::relink), so a

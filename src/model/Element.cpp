@@ -192,7 +192,8 @@ void Element::clearValues() { clearNodeValues(); }
 
 void Element::remove()
 {
-    BaseConnector::topologyChanged(mProject);
+    if (BaseConnector::topologyChanged(mProject) && mProject && mProject->engine)
+        mProject->engine->spreadGraph.componentRemoved(*this);
     mProject = nullptr;
     for (const auto& n : nodeList) {
         n->mProject = nullptr;

@@ -101,7 +101,8 @@ std::uint64_t MVisual::tagStamp() { return g_tagStamp.load(std::memory_order_rel
 
 void MVisual::setTagNumber(const QString& s)
 {
-    g_tagStamp.fetch_add(1, std::memory_order_relaxed);
+    if (kinds & (Kind::COIL | Kind::CONTACT_CONTROLLER | Kind::CONTACT_CONTROLLED))
+        g_tagStamp.fetch_add(1, std::memory_order_relaxed);
     tagNumber = s;
     if (!nsTagNumbet)
         return;

@@ -117,9 +117,11 @@ public:
     virtual void refreshTexts();
     void setTagNumber(const QString& s);
     // Counts every setting of a tag, number or tagNumber (every change of
-    // the three goes through setTagNumber): what a start derived from the
-    // tags (the bindings of coils to contacts) is derived again when the
-    // count has moved.
+    // the three goes through setTagNumber) of a coil, a controller or a
+    // controlled contact: what a start derived from their tags (the
+    // bindings of coils to contacts) is derived again when the count has
+    // moved. One of them made meanwhile (whose kind is not yet set while
+    // its tag is) changes the list, which drops the bindings itself.
     static std::uint64_t tagStamp();
     virtual void setComment(const QString& s);
     virtual void updateBoundsSize();

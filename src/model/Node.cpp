@@ -20,7 +20,8 @@ Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir
     kinds |= kKind;
     // A component with a new terminal is a circuit of other terminals, even
     // before anything joins it.
-    BaseConnector::topologyChanged(project);
+    if (BaseConnector::topologyChanged(project) && project && project->engine && owner)
+        project->engine->spreadGraph.terminalMade(*owner);
     sizeTag = 18;
     marginHitTest = 15;
     element = owner;

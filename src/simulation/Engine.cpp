@@ -388,6 +388,17 @@ void Engine::bindContactsAtStart()
 void Engine::listChanged()
 {
     spreadGraph.invalidate();
+    dropKeptBindings();
+}
+
+void Engine::objectFollowed(const MVisual& object)
+{
+    if (is<BaseCoil>(&object) || is<BaseContactController>(&object) || is<BaseContactControlled>(&object))
+        dropKeptBindings();
+}
+
+void Engine::dropKeptBindings()
+{
     m_keptBindings.clear();
     m_bindingsKept = false;
     m_boundForList = false;

@@ -100,6 +100,10 @@ public:
     // The project's list is no longer the one the last run had: nothing
     // kept from that run serves the next.
     void listChanged();
+    // The object joined or left the list between runs, and the lists and
+    // the spread graph follow it: the bindings kept are dropped if it takes
+    // part in them.
+    void objectFollowed(const MVisual& object);
     // Serves CanRest: clears every value but the supply points' and asks the
     // same tick to spread again.
     void rest();
@@ -162,6 +166,7 @@ private:
     void pushFloodFrame(Node* node, const BaseConnector* via);
     void runFlood(std::size_t base);
     void parkHiddenLink(Connector* link);
+    void dropKeptBindings();
 
     // Each coil's and controller's bound contacts, kept over a stop for the
     // next start (bindContactsAtStart). Kept only when the bindings were

@@ -107,13 +107,14 @@ namespace {
 
 bool sameObject(const std::shared_ptr<MVisual>& a, const std::shared_ptr<MVisual>& b) { return a.get() == b.get(); }
 
-// A wire of the list: in none of the passes' lists, bound to nothing.
-bool isPlainWire(const MVisual& object)
+// An object whose joining or leaving the list between runs the lists and
+// the spread graph follow: a wire, or a component that is not an arrow
+// (arrows are joined by hidden links, made anew at every start).
+bool isFollowed(const MVisual& object)
 {
-    constexpr std::uint64_t passKinds = Kind::SOURCE | Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION | Kind::CONTACT
-        | Kind::POWER_SUPPLY | Kind::GENERATOR | Kind::LOAD | Kind::COIL_IMPULSE | Kind::DELAYED;
-    const auto* wire = as<Connector>(&object);
-    return wire && !wire->isArrow && !(object.kinds & passKinds);
+    if (const auto* wire = as<Connector>(&object))
+        return !wire->isArrow;
+    return is<Element>(&object) && !(object.kinds & (Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION));
 }
 
 } // namespace
@@ -125,27 +126,55 @@ const MainThread::PassLists& MainThread::passLists()
     const auto& visuals = mProject->mVisuals;
     const auto& taken = m_lists.taken;
     const bool same = taken.size() == visuals.size() && std::equal(taken.begin(), taken.end(), visuals.begin(), sameObject);
-    if (!same && !appendWires())
+    if (!same && !appendToLists())
         takePassLists();
     return m_lists;
 }
 
-bool MainThread::appendWires()
+bool MainThread::appendToLists()
 {
     // Between runs only: the spread graph kept over the stop follows the
-    // same wires (SpreadGraph::catchUp), and what the engine kept for the
-    // next start stays.
-    const Engine* e = engine();
+    // same objects (SpreadGraph::catchUp), and what the engine kept for the
+    // next start stays unless they take part in it.
+    Engine* e = engine();
     auto& taken = m_lists.taken;
     const auto& visuals = mProject->mVisuals;
     if (!e || e->IsSimulating || taken.empty() || taken.size() > visuals.size()
         || !std::equal(taken.begin(), taken.end(), visuals.begin(), sameObject))
         return false;
     const auto tail = visuals.begin() + static_cast<std::ptrdiff_t>(taken.size());
-    if (!std::all_of(tail, visuals.end(), [](const auto& v) { return isPlainWire(*v); }))
+    if (!std::all_of(tail, visuals.end(), [](const auto& v) { return isFollowed(*v); }))
         return false;
+    for (auto it = tail; it != visuals.end(); ++it) {
+        forEachList(m_lists, it->get(), [](auto& list, auto* object) { list.push_back(object); });
+        e->objectFollowed(**it);
+    }
     taken.insert(taken.end(), tail, visuals.end());
     return true;
+}
+
+template <class F>
+void MainThread::forEachList(PassLists& lists, MVisual* v, F&& f)
+{
+    const std::uint64_t k = v->kinds;
+    if (k & Kind::SOURCE)
+        f(lists.sources, static_cast<Element*>(v));
+    if (k & (Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION))
+        f(lists.arrows, static_cast<Element*>(v));
+    if (k & Kind::CONTACT)
+        f(lists.contacts, static_cast<BaseContact*>(v));
+    if (k & Kind::POWER_SUPPLY)
+        f(lists.supplies, static_cast<Element*>(v));
+    if (k & Kind::GENERATOR)
+        f(lists.generators, static_cast<Element*>(v));
+    if (k & Kind::LOAD)
+        f(lists.loads, static_cast<MLoad*>(v));
+    if (k & Kind::COIL_IMPULSE)
+        f(lists.latches, static_cast<CoilImpulse*>(v));
+    if (k & Kind::DELAYED) {
+        if (IDelayed* timer = static_cast<Element*>(v)->delayed())
+            f(lists.timers, timer);
+    }
 }
 
 void MainThread::takePassLists()
@@ -157,26 +186,7 @@ void MainThread::takePassLists()
     for (std::size_t i = 0; i < lists.taken.size(); ++i) {
         if (i + ahead < lists.taken.size())
             platform::prefetch(lists.taken[i + ahead].get());
-        const auto& v = lists.taken[i];
-        const std::uint64_t k = v->kinds;
-        if (k & Kind::SOURCE)
-            lists.sources.push_back(static_cast<Element*>(v.get()));
-        if (k & (Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION))
-            lists.arrows.push_back(static_cast<Element*>(v.get()));
-        if (k & Kind::CONTACT)
-            lists.contacts.push_back(static_cast<BaseContact*>(v.get()));
-        if (k & Kind::POWER_SUPPLY)
-            lists.supplies.push_back(static_cast<Element*>(v.get()));
-        if (k & Kind::GENERATOR)
-            lists.generators.push_back(static_cast<Element*>(v.get()));
-        if (k & Kind::LOAD)
-            lists.loads.push_back(static_cast<MLoad*>(v.get()));
-        if (k & Kind::COIL_IMPULSE)
-            lists.latches.push_back(static_cast<CoilImpulse*>(v.get()));
-        if (k & Kind::DELAYED) {
-            if (IDelayed* timer = static_cast<Element*>(v.get())->delayed())
-                lists.timers.push_back(timer);
-        }
+        forEachList(lists, lists.taken[i].get(), [](auto& list, auto* object) { list.push_back(object); });
     }
     m_lists = std::move(lists);
     if (Engine* e = engine())
@@ -188,10 +198,10 @@ void MainThread::objectLeftList(const MVisual& object)
     Engine* e = engine();
     if (e && e->IsSimulating)
         return;
-    // A wire deleted between runs leaves the lists alone, and the spread
-    // graph kept from the last run follows it: where the list is the one
-    // taken, but for that wire.
-    if (e && isPlainWire(object)) {
+    // A wire or component deleted between runs leaves the lists and the
+    // spread graph kept from the last run, which follow it: where the list
+    // is the one taken, but for that object.
+    if (e && isFollowed(object)) {
         auto& taken = m_lists.taken;
         const auto& visuals = mProject->mVisuals;
         const auto it = std::find_if(taken.begin(), taken.end(), [&](const auto& v) { return v.get() == &object; });
@@ -199,7 +209,15 @@ void MainThread::objectLeftList(const MVisual& object)
             const auto at = it - taken.begin();
             if (std::equal(taken.begin(), it, visuals.begin(), sameObject)
                 && std::equal(it + 1, taken.end(), visuals.begin() + at, sameObject)) {
-                e->spreadGraph.wireLeft(static_cast<const BaseConnector&>(object));
+                if (const auto* component = as<Element>(&object))
+                    e->spreadGraph.componentLeft(*component);
+                else
+                    e->spreadGraph.wireLeft(static_cast<const BaseConnector&>(object));
+                forEachList(m_lists, it->get(), [](auto& list, auto* v) {
+                    if (const auto at = std::find(list.begin(), list.end(), v); at != list.end())
+                        list.erase(at);
+                });
+                e->objectFollowed(object);
                 taken.erase(it);
                 return;
             }

@@ -64,8 +64,9 @@ public:
     void releasePassLists();
     // Something has left the project's list. Outside a run the passes let
     // go of it, so that nothing removed in edit mode is kept alive: of a
-    // wire alone, which the spread graph kept from the last run follows;
-    // else of every object, taken again at the next start. The lists
+    // wire or a component alone, which the spread graph kept from the last
+    // run follows; else (an arrow) of every object, taken again at the next
+    // start. The lists
     // themselves stay over a stop, for the next start to find the spread
     // graph taken for them still current.
     void objectLeftList(const MVisual& object);
@@ -93,9 +94,13 @@ private:
     // The lists for the project's list as it is now.
     const PassLists& passLists();
     void takePassLists();
-    // Between runs, the lists for the list taken with wires appended to it;
-    // false where the list differs otherwise.
-    bool appendWires();
+    // Between runs, the lists for the list taken with wires and components
+    // appended to it; false where the list differs otherwise.
+    bool appendToLists();
+    // Calls f(list, object) for each of the lists the object belongs in,
+    // with the object as that list holds it.
+    template <class F>
+    static void forEachList(PassLists& lists, MVisual* v, F&& f);
 
     PassLists m_lists;
     // Within a tick the lists are checked once, at its start.

@@ -131,6 +131,7 @@ bool SpreadGraph::build(const MProject& project)
     m_followed = 0;
     m_touched.clear();
     m_deadConnectors = 0;
+    m_deadNodes = 0;
     m_selfClearedPoles.clear();
 
     // An end not yet met as a terminal of the list; resolved at the end.
@@ -349,6 +350,18 @@ void SpreadGraph::listSelfCleared()
     }
 }
 
+void SpreadGraph::killConnector(std::size_t k)
+{
+    m_connectors[k] = nullptr;
+    m_connectorEnabled[k] = 0;
+    m_end1[k] = -1;
+    m_end2[k] = -1;
+    m_connectorValue[k] = VALUE::NONE;
+    m_connectorWritten[k] = VALUE::NONE;
+    m_connectorContact[k] = -1;
+    ++m_deadConnectors;
+}
+
 void SpreadGraph::wireLeft(const BaseConnector& wire)
 {
     if (!m_built)
@@ -361,14 +374,95 @@ void SpreadGraph::wireLeft(const BaseConnector& wire)
         invalidate();
         return;
     }
-    m_connectors[k] = nullptr;
-    m_connectorEnabled[k] = 0;
-    m_end1[k] = -1;
-    m_end2[k] = -1;
-    m_connectorValue[k] = VALUE::NONE;
-    m_connectorWritten[k] = VALUE::NONE;
-    ++m_deadConnectors;
+    killConnector(k);
     --m_listSize;
+}
+
+void SpreadGraph::componentLeft(const Element& component)
+{
+    if (!m_built)
+        return;
+    if (!m_overStop || m_listSize == 0 || (component.kinds & (Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION))) {
+        invalidate();
+        return;
+    }
+    // Everything of it the graph has, found before anything is dropped.
+    std::vector<std::int32_t> nodes;
+    for (const auto& terminal : component.nodeList) {
+        const std::int32_t i = nodeIndex(terminal.get());
+        if (i < 0) {
+            invalidate();
+            return;
+        }
+        nodes.push_back(i);
+    }
+    std::vector<std::int32_t> poles;
+    if (const Poles* list = polesOf(component)) {
+        for (const auto& pole : *list) {
+            if (!isAt(m_connectors, pole->spreadIndex, pole.get())) {
+                invalidate();
+                return;
+            }
+            poles.push_back(pole->spreadIndex);
+        }
+    }
+    const auto* contact = as<BaseContact>(&component);
+    const std::int32_t c = contact ? contact->spreadIndex : -1;
+    if (contact && (c < 0 || static_cast<std::size_t>(c) >= m_contacts.size() || m_contacts[static_cast<std::size_t>(c)].object != contact)) {
+        invalidate();
+        return;
+    }
+    const auto load = std::find_if(m_loads.begin(), m_loads.end(), [&](const Load& l) { return l.object == &component; });
+    const auto cleared = std::find(m_clearedByThemselves.begin(), m_clearedByThemselves.end(), &component);
+    if ((load == m_loads.end()) == bool(component.kinds & Kind::LOAD)
+        || (cleared == m_clearedByThemselves.end()) != component.plainRest) {
+        invalidate();
+        return;
+    }
+    if (load != m_loads.end())
+        m_loads.erase(load);
+    if (cleared != m_clearedByThemselves.end())
+        m_clearedByThemselves.erase(cleared);
+    for (const std::int32_t i : nodes) {
+        const auto k = static_cast<std::size_t>(i);
+        m_nodes[k] = nullptr;
+        m_nodeValue[k] = VALUE::NONE;
+        m_nodeWritten[k] = VALUE::NONE;
+        m_nodeFlag[k] = 0;
+        ++m_deadNodes;
+    }
+    for (const std::int32_t i : poles)
+        killConnector(static_cast<std::size_t>(i));
+    if (contact)
+        m_contacts[static_cast<std::size_t>(c)] = {nullptr, false, 0, 0};
+    --m_listSize;
+}
+
+bool SpreadGraph::holdsTerminalOf(const Element& component) const
+{
+    return std::any_of(component.nodeList.begin(), component.nodeList.end(),
+                       [this](const auto& terminal) { return nodeIndex(terminal.get()) >= 0; });
+}
+
+void SpreadGraph::componentRemoved(const Element& component)
+{
+    if (!m_overStop)
+        return;
+    if (holdsTerminalOf(component))
+        invalidate();
+    else
+        ++m_followed;
+}
+
+void SpreadGraph::terminalMade(const Element& component)
+{
+    if (!m_overStop)
+        return;
+    // A terminal more for a component of the graph is not followed.
+    if (holdsTerminalOf(component))
+        invalidate();
+    else
+        ++m_followed;
 }
 
 void SpreadGraph::connectorMoved(const BaseConnector& connector, bool attached)
@@ -382,15 +476,11 @@ void SpreadGraph::connectorMoved(const BaseConnector& connector, bool attached)
         invalidate();
         return;
     }
+    // An end the graph does not have is of a component being removed or
+    // not yet in the list, read whole when it is appended.
     for (const Node* n : {connector.node1, connector.node2}) {
-        if (!n)
-            continue;
-        const std::int32_t i = nodeIndex(n);
-        if (i < 0) {
-            invalidate();
-            return;
-        }
-        m_touched.push_back(i);
+        if (const std::int32_t i = n ? nodeIndex(n) : -1; i >= 0)
+            m_touched.push_back(i);
     }
     ++m_followed;
 }
@@ -400,41 +490,121 @@ bool SpreadGraph::catchUp(const MProject& project)
     const auto& visuals = project.mVisuals;
     // Past a quarter of entries gone, a build packs them again.
     if (project.topologyStamp != m_stamp + m_followed || m_listSize > visuals.size()
-        || 4 * m_deadConnectors > m_connectors.size())
+        || 4 * m_deadConnectors > m_connectors.size() || 4 * m_deadNodes > m_nodes.size())
         return false;
-    // The wires drawn since: appended to the list.
-    for (std::size_t i = m_listSize; i < visuals.size(); ++i) {
-        auto* wire = as<Connector>(visuals[i].get());
-        if (!wire || typeid(*wire) != typeid(Connector) || wire->isArrow || wire->mProject != &project
-            || isAt(m_connectors, wire->spreadIndex, static_cast<BaseConnector*>(wire)))
-            return false;
-        const std::int32_t end1 = wire->node1 ? nodeIndex(wire->node1) : -1;
-        const std::int32_t end2 = wire->node2 ? nodeIndex(wire->node2) : -1;
-        if ((wire->node1 && end1 < 0) || (wire->node2 && end2 < 0))
-            return false;
-        wire->spreadIndex = static_cast<std::int32_t>(m_connectors.size());
-        m_connectors.push_back(wire);
-        m_connectorCleared.push_back(1);
-        m_connectorValue.push_back(wire->value);
-        m_connectorWritten.push_back(wire->value);
-        m_connectorEnabled.push_back(wire->isEnabled);
-        m_connectorDiode.push_back(wire->elementType == ELEMENT_TYPE::DIODE);
+    constexpr std::int32_t unresolved = -2;
+    const std::size_t oldNodes = m_nodes.size();
+    const std::size_t oldConnectors = m_connectors.size();
+    const auto addConnector = [&](BaseConnector* c, bool clearedHere) {
+        c->spreadIndex = static_cast<std::int32_t>(m_connectors.size());
+        m_connectors.push_back(c);
+        m_connectorCleared.push_back(static_cast<std::uint8_t>(clearedHere));
+        m_connectorValue.push_back(c->value);
+        m_connectorWritten.push_back(c->value);
+        m_connectorEnabled.push_back(c->isEnabled);
+        m_connectorDiode.push_back(c->elementType == ELEMENT_TYPE::DIODE);
         m_connectorContact.push_back(-1);
-        m_end1.push_back(end1);
-        m_end2.push_back(end2);
+        m_end1.push_back(c->node1 ? unresolved : -1);
+        m_end2.push_back(c->node2 ? unresolved : -1);
+        if (!clearedHere)
+            m_keptConnectors.push_back(static_cast<std::int32_t>(m_connectors.size() - 1));
+    };
+    // What was appended to the list since: wires and components with
+    // their terminals, as a build would take them.
+    std::vector<Element*> added;
+    for (std::size_t i = m_listSize; i < visuals.size(); ++i) {
+        MVisual* v = visuals[i].get();
+        if (auto* c = as<BaseConnector>(v)) {
+            const std::type_info& type = typeid(*c);
+            if ((type != typeid(Connector) && type != typeid(BaseConnector)) || c->isArrow || c->mProject != &project
+                || isAt(m_connectors, c->spreadIndex, c))
+                return false;
+            addConnector(c, true);
+            continue;
+        }
+        auto* e = as<Element>(v);
+        if (!e)
+            continue;
+        if (e->mProject != &project || (e->kinds & (Kind::ARROW_SOURCE | Kind::ARROW_DESTINATION)))
+            return false;
+        if (!e->plainRest)
+            m_clearedByThemselves.push_back(e);
+        if (e->kinds & Kind::LOAD) {
+            const bool two = e->nodeList.size() >= 2;
+            m_loads.push_back({static_cast<MLoad*>(e), two ? static_cast<std::int32_t>(m_nodes.size()) : -1, e->plainLoad});
+        }
+        for (const auto& terminal : e->nodeList) {
+            Node* n = terminal.get();
+            if (nodeIndex(n) >= 0)
+                return false;
+            const auto k = static_cast<std::int32_t>(m_nodes.size());
+            n->spreadIndex = k;
+            m_nodes.push_back(n);
+            m_nodeValue.push_back(n->value);
+            m_nodeWritten.push_back(n->value);
+            m_nodeNature.push_back(n->nature);
+            m_nodeFlag.push_back(n->requestOnValue());
+            if (!e->plainRest || n->nature == NATURE::SOURCE)
+                m_keptNodes.push_back(k);
+            if (!e->plainRest)
+                m_selfClearedNodes.push_back(k);
+        }
+        added.push_back(e);
     }
-    // Each terminal's connectors: read again where they changed, else as
-    // they were.
+    // Their poles, and the contacts among them with theirs.
+    for (Element* e : added) {
+        const Poles* poles = polesOf(*e);
+        const auto begin = static_cast<std::int32_t>(m_connectors.size());
+        if (poles) {
+            for (const auto& pole : *poles) {
+                if (isAt(m_connectors, pole->spreadIndex, pole.get()) || pole->mProject != &project)
+                    return false;
+                addConnector(pole.get(), e->plainRest);
+                if (!e->plainRest)
+                    m_selfClearedPoles.push_back(pole->spreadIndex);
+            }
+        }
+        auto* contact = as<BaseContact>(e);
+        if (!contact)
+            continue;
+        const bool ownPass = !contact->plainContactPass;
+        const auto contactPolesBegin = static_cast<std::int32_t>(m_contactPoles.size());
+        const auto index = static_cast<std::int32_t>(m_contacts.size());
+        if (!ownPass) {
+            for (std::int32_t k = begin; k < static_cast<std::int32_t>(m_connectors.size()); ++k) {
+                m_contactPoles.push_back(k);
+                m_contactPoleType.push_back(m_connectors[static_cast<std::size_t>(k)]->elementType);
+                m_connectorContact[static_cast<std::size_t>(k)] = index;
+            }
+        }
+        contact->spreadIndex = index;
+        m_contacts.push_back({contact, ownPass, contactPolesBegin, static_cast<std::int32_t>(m_contactPoles.size())});
+    }
+    for (std::size_t k = oldConnectors; k < m_connectors.size(); ++k) {
+        for (auto* end : {&m_end1[k], &m_end2[k]}) {
+            if (*end != unresolved)
+                continue;
+            const BaseConnector* c = m_connectors[k];
+            *end = nodeIndex(end == &m_end1[k] ? c->node1 : c->node2);
+            if (*end < 0)
+                return false;
+        }
+    }
+    // Each terminal's connectors: read again where they changed or are
+    // new, none where it is gone, else as they were.
     const std::size_t nodeCount = m_nodes.size();
-    std::vector<std::uint8_t> touched(nodeCount, 0);
+    std::vector<std::uint8_t> read(nodeCount, 0);
     for (const std::int32_t k : m_touched)
-        touched[static_cast<std::size_t>(k)] = 1;
+        read[static_cast<std::size_t>(k)] = 1;
+    std::fill(read.begin() + static_cast<std::ptrdiff_t>(oldNodes), read.end(), 1);
     std::vector<std::int32_t> begin(nodeCount + 1);
     std::vector<std::int32_t> adjacency;
-    adjacency.reserve(m_adjacency.size() + 2 * (visuals.size() - m_listSize));
+    adjacency.reserve(m_adjacency.size() + 2 * (m_connectors.size() - oldConnectors));
     for (std::size_t k = 0; k < nodeCount; ++k) {
         begin[k] = static_cast<std::int32_t>(adjacency.size());
-        if (touched[k]) {
+        if (!m_nodes[k])
+            continue;
+        if (read[k]) {
             for (const BaseConnector* c : m_nodes[k]->baseConnectorList) {
                 if (!isAt(m_connectors, c->spreadIndex, c))
                     return false;
@@ -450,9 +620,36 @@ bool SpreadGraph::catchUp(const MProject& project)
         }
     }
     begin[nodeCount] = static_cast<std::int32_t>(adjacency.size());
+    // Every connector left joins terminals still here.
+    const auto gone = [this](std::int32_t n) { return n >= 0 && !m_nodes[static_cast<std::size_t>(n)]; };
+    for (std::size_t k = 0; k < m_connectors.size(); ++k) {
+        if (m_connectors[k] && (gone(m_end1[k]) || gone(m_end2[k])))
+            return false;
+    }
     m_adjacencyBegin = std::move(begin);
     m_adjacency = std::move(adjacency);
+    // The lists of what is gone let go of it.
+    const auto dropGoneNodes = [this](std::vector<std::int32_t>& list) {
+        std::erase_if(list, [this](std::int32_t k) { return !m_nodes[static_cast<std::size_t>(k)]; });
+    };
+    const auto dropGoneConnectors = [this](std::vector<std::int32_t>& list) {
+        std::erase_if(list, [this](std::int32_t k) { return !m_connectors[static_cast<std::size_t>(k)]; });
+    };
+    dropGoneNodes(m_keptNodes);
+    dropGoneNodes(m_selfClearedNodes);
+    dropGoneConnectors(m_keptConnectors);
+    dropGoneConnectors(m_selfClearedPoles);
     listSelfCleared();
+    // The flags the rest raises by clearing the terminals it clears here.
+    std::vector<std::uint8_t> kept(nodeCount, 0);
+    for (const std::int32_t k : m_keptNodes)
+        kept[static_cast<std::size_t>(k)] = 1;
+    m_restFlags = 0;
+    for (std::size_t k = 0; k < nodeCount; ++k) {
+        if (m_nodes[k] && !kept[k])
+            m_restFlags |= m_nodeFlag[k];
+    }
+    visitEveryContact();
     m_touched.clear();
     m_followed = 0;
     m_stamp = project.topologyStamp;
@@ -511,10 +708,15 @@ bool SpreadGraph::inLine(const Contact& entry) const
 
 void SpreadGraph::visitEveryContact()
 {
-    m_pending.resize(m_contacts.size());
-    for (std::size_t k = 0; k < m_pending.size(); ++k)
-        m_pending[k] = static_cast<std::int32_t>(k);
-    m_isPending.assign(m_contacts.size(), 1);
+    m_pending.clear();
+    m_isPending.assign(m_contacts.size(), 0);
+    for (std::size_t k = 0; k < m_contacts.size(); ++k) {
+        // Not one that has gone.
+        if (m_contacts[k].object) {
+            m_pending.push_back(static_cast<std::int32_t>(k));
+            m_isPending[k] = 1;
+        }
+    }
 }
 
 void SpreadGraph::markPending(std::int32_t contact)
@@ -774,8 +976,10 @@ void SpreadGraph::flood(Engine& engine, std::int32_t start)
 void SpreadGraph::writeBack(const Engine& engine)
 {
     if (!m_inStep) {
-        for (std::size_t i = 0; i < m_nodes.size(); ++i)
-            m_nodes[i]->value = m_nodeValue[i];
+        for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+            if (m_nodes[i])
+                m_nodes[i]->value = m_nodeValue[i];
+        }
         for (std::size_t i = 0; i < m_connectors.size(); ++i) {
             if (m_connectors[i])
                 m_connectors[i]->value = m_connectorValue[i];

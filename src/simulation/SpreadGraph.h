@@ -78,11 +78,18 @@ public:
 
     // Between runs, with the graph kept over the stop: a wire of the list
     // has left it (before it leaves its terminals), or a connector was made
-    // at or taken from terminals (BaseConnector's count moved). The graph
-    // follows the wires deleted and drawn, and the next start re-reads only
-    // the terminals they joined (see catchUp); any other change drops it.
+    // at or taken from terminals (the project's count moved). The graph
+    // follows the wires and components deleted and added, and the next
+    // start reads only the terminals they joined or brought (see catchUp);
+    // any other change drops it.
     void wireLeft(const BaseConnector& wire);
     void connectorMoved(const BaseConnector& connector, bool attached);
+    // The same for a component (not an arrow): it has left the list, then
+    // is being removed (before its connectors are); a terminal was made for
+    // a component, which is followed only for one the graph does not have.
+    void componentLeft(const Element& component);
+    void componentRemoved(const Element& component);
+    void terminalMade(const Element& component);
 
     // A connector's isEnabled changed.
     void enabledChanged(const BaseConnector& connector);
@@ -109,9 +116,11 @@ public:
 private:
     bool build(const MProject& project);
     // The graph kept over the stop brought up to the list as it is now,
-    // where it differs from the one built only by the wires that left it
-    // and the wires appended since: those are added, and the terminals
-    // they were at are read again. False where that does not describe the
+    // where it differs from the one built only by the wires and components
+    // that left it and those appended since: those are added, the terminals
+    // the others were at are read again, and what has gone stays as empty
+    // entries (terminals and connectors null and joined to nothing,
+    // contacts null) until a build. False where that does not describe the
     // change.
     bool catchUp(const MProject& project);
     void flood(Engine& engine, std::int32_t start);
@@ -168,6 +177,9 @@ private:
     std::uint64_t m_followed = 0;
     std::vector<std::int32_t> m_touched;
     std::size_t m_deadConnectors = 0;
+    std::size_t m_deadNodes = 0;
+    void killConnector(std::size_t k);
+    bool holdsTerminalOf(const Element& component) const;
     // What the objects hold, as far as this graph knows: what it last wrote
     // back or read. Known while m_inStep holds and Engine::valueWrites has
     // not moved since m_writesSeen.

@@ -178,6 +178,8 @@ void Circuit::remove(const QString& name)
     byName_.erase(it);
     auto& visuals = project->mVisuals;
     visuals.erase(std::remove(visuals.begin(), visuals.end(), e), visuals.end());
+    if (project->mainThread)
+        project->mainThread->objectLeftList(*e);
     e->remove();
 }
 

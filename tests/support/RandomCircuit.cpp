@@ -142,8 +142,8 @@ struct ActionWeight {
     int weight;
 };
 constexpr ActionWeight actionWeights[] = {
-    {Kind_::Tick, 29}, {Kind_::Press, 20}, {Kind_::Release, 10}, {Kind_::Position, 8},
-    {Kind_::Delete, 4}, {Kind_::Start, 12}, {Kind_::Stop, 8}, {Kind_::Wire, 3}, {Kind_::Unwire, 3}, {Kind_::Retag, 3},
+    {Kind_::Tick, 26}, {Kind_::Press, 20}, {Kind_::Release, 10}, {Kind_::Position, 8}, {Kind_::Delete, 4},
+    {Kind_::Start, 12}, {Kind_::Stop, 8}, {Kind_::Add, 3}, {Kind_::Wire, 3}, {Kind_::Unwire, 3}, {Kind_::Retag, 3},
 };
 // Ticks of one tick action: 1 to this many.
 constexpr int mostTicks = 24;
@@ -210,13 +210,19 @@ Action::Kind randomKind(Random& random)
 
 std::vector<Action> randomActions(Random& random, const std::vector<Part>& parts, const std::vector<Wire>& wires)
 {
-    std::vector<int> pressable, positioned, alive;
-    for (const Part& p : parts) {
+    std::vector<int> pressable, positioned, alive, later;
+    const auto join = [&](const Part& p) {
         alive.push_back(p.id);
         if (isPressable(*findClass(p.className)))
             pressable.push_back(p.id);
         if (positionBar(p.className))
             positioned.push_back(p.id);
+    };
+    for (const Part& p : parts) {
+        if (p.later)
+            later.push_back(p.id);
+        else
+            join(p);
     }
     const auto pick = [&](const std::vector<int>& ids) { return ids[static_cast<std::size_t>(random.below(static_cast<int>(ids.size())))]; };
     const auto isAlive = [&](int id) { return std::find(alive.begin(), alive.end(), id) != alive.end(); };
@@ -248,6 +254,12 @@ std::vector<Action> randomActions(Random& random, const std::vector<Part>& parts
             const Part& to = parts[static_cast<std::size_t>(pick(alive) - 1)];
             a.wire = {from.id, 1 + random.below(findClass(from.className)->terminals), to.id,
                       1 + random.below(findClass(to.className)->terminals)};
+        } else if (a.kind == Kind_::Add) {
+            if (later.empty())
+                continue;
+            a.component = later.front();
+            later.erase(later.begin());
+            join(parts[static_cast<std::size_t>(a.component - 1)]);
         } else if (a.kind == Kind_::Unwire) {
             // One of the circuit's first wires, or one drawn since.
             std::vector<Wire> drawn = wires;
@@ -267,6 +279,18 @@ std::vector<Action> randomActions(Random& random, const std::vector<Part>& parts
             a.number = QString::number(1 + random.below(3));
         }
         actions.push_back(a);
+        // A component added is wired at once, as a person would: each of
+        // its terminals to one of any component.
+        if (a.kind == Kind_::Add) {
+            const Part& added = parts[static_cast<std::size_t>(a.component - 1)];
+            for (int t = 1; t <= findClass(added.className)->terminals; ++t) {
+                const Part& to = parts[static_cast<std::size_t>(pick(alive) - 1)];
+                Action w;
+                w.kind = Kind_::Wire;
+                w.wire = {added.id, t, to.id, 1 + random.below(findClass(to.className)->terminals)};
+                actions.push_back(w);
+            }
+        }
     }
     actions.push_back({Kind_::Stop});
     return actions;
@@ -279,8 +303,12 @@ Script generate(std::uint64_t seed, int components)
     Random random(seed);
     Script s;
     s.seed = seed;
-    s.parts = randomParts(random, components);
-    s.wires = randomWires(random, s.parts, static_cast<int>(s.parts.size()));
+    // About one in eight more, added between runs.
+    s.parts = randomParts(random, components + components / 8 + 1);
+    for (std::size_t i = static_cast<std::size_t>(components); i < s.parts.size(); ++i)
+        s.parts[i].later = true;
+    std::vector<Part> built(s.parts.begin(), s.parts.begin() + std::min<std::ptrdiff_t>(components, static_cast<std::ptrdiff_t>(s.parts.size())));
+    s.wires = randomWires(random, built, static_cast<int>(built.size()));
     s.actions = randomActions(random, s.parts, s.wires);
     return s;
 }
@@ -295,8 +323,11 @@ public:
     explicit Run(const Script& script)
     {
         for (const Part& p : script.parts) {
+            if (p.later)
+                continue;
             c.build(partLine(p));
             m_alive[p.id] = &c[name(p.id)];
+            m_built.insert(p.id);
         }
         for (const Wire& w : script.wires) {
             const Element* a = element(w.from);
@@ -304,11 +335,26 @@ public:
             if (a && b && a->node(static_cast<std::size_t>(w.fromTerminal - 1)) && b->node(static_cast<std::size_t>(w.toTerminal - 1)))
                 c.wire(name(w.from), w.fromTerminal, name(w.to), w.toTerminal);
         }
-        // The edit state every stop must come back to.
+        recordEditState();
+    }
+
+    // The edit state every stop must come back to.
+    void recordEditState()
+    {
         forEachConnector([this](const Node&, const BaseConnector& k) { m_restEnabled[&k] = k.isEnabled; });
         for (const auto& [id, e] : m_alive)
             for (const auto& n : e->nodeList)
                 m_editValues[n.get()] = n->value;
+    }
+
+    // Adds a component not built with the circuit, once.
+    void add(const Part& p)
+    {
+        if (!m_built.insert(p.id).second)
+            return;
+        c.build(partLine(p));
+        m_alive[p.id] = &c[name(p.id)];
+        recordEditState();
     }
 
     Circuit c;
@@ -477,6 +523,7 @@ private:
 
     std::map<int, Element*> m_alive;
     std::map<const BaseConnector*, bool> m_restEnabled;
+    std::set<int> m_built;
     std::map<const Node*, VALUE> m_editValues;
 };
 
@@ -584,6 +631,13 @@ std::optional<Failure> run(const Script& script)
             if (!c.isSimulating() && r.canWire(a.wire)) {
                 reference.c.wire(name(a.wire.from), a.wire.fromTerminal, name(a.wire.to), a.wire.toTerminal);
                 c.wire(name(a.wire.from), a.wire.fromTerminal, name(a.wire.to), a.wire.toTerminal);
+            }
+            break;
+        case Kind_::Add:
+            if (!c.isSimulating()) {
+                const Part& p = *std::find_if(script.parts.begin(), script.parts.end(), [&](const Part& x) { return x.id == a.component; });
+                reference.add(p);
+                r.add(p);
             }
             break;
         case Kind_::Unwire:
@@ -721,8 +775,10 @@ QString describe(const Script& s, const std::optional<Failure>& failure)
                  .arg(s.wires.size())
                  .arg(s.actions.size());
     lines << QStringLiteral("Circuit c(R\"(");
-    for (const Part& p : s.parts)
-        lines << QStringLiteral("    ") + partLine(p);
+    for (const Part& p : s.parts) {
+        if (!p.later)
+            lines << QStringLiteral("    ") + partLine(p);
+    }
     for (const Wire& w : s.wires)
         lines << QStringLiteral("    %1.%2 - %3.%4").arg(name(w.from)).arg(w.fromTerminal).arg(name(w.to)).arg(w.toTerminal);
     lines << QStringLiteral(")\");");
@@ -746,6 +802,11 @@ QString describe(const Script& s, const std::optional<Failure>& failure)
                        .arg(name(a.wire.to))
                        .arg(a.wire.toTerminal);
             break;
+        case Kind_::Add: {
+            const auto p = std::find_if(s.parts.begin(), s.parts.end(), [&](const Part& x) { return x.id == a.component; });
+            line = QStringLiteral("c.build(\"%1\");").arg(partLine(*p));
+            break;
+        }
         case Kind_::Unwire:
             line = QStringLiteral("c.unwire(\"%1\", %2, \"%3\", %4);")
                        .arg(name(a.wire.from))

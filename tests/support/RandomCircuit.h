@@ -11,7 +11,8 @@
 // Randomised circuits for stress tests. A seed makes a script: components
 // drawn from the whole catalogue, wires between random terminals, then what a
 // user does: start, ticks, presses and releases, position changes,
-// deletions, stop, and between runs new wires, deleted wires and new tags. Running a
+// deletions, stop, and between runs new components, new wires, deleted wires
+// and new tags. Running a
 // script checks
 //   - after the start and after every tick, that the terminal values are a
 //     fixed point of the flood: flooding again from every terminal that holds
@@ -34,6 +35,8 @@ struct Part {
     QString className;
     QString tag;
     QString number{};
+    // Added by an action between runs, not built with the circuit.
+    bool later = false;
 };
 
 struct Wire {
@@ -44,10 +47,10 @@ struct Wire {
 };
 
 struct Action {
-    // Wire, Unwire and Retag are edits: a run in progress leaves them out.
-    enum class Kind { Start, Stop, Tick, Press, Release, Position, Delete, Wire, Unwire, Retag };
+    // Add, Wire, Unwire and Retag are edits: a run in progress leaves them out.
+    enum class Kind { Start, Stop, Tick, Press, Release, Position, Delete, Add, Wire, Unwire, Retag };
     Kind kind = Kind::Tick;
-    int component = 0; // Press, Position, Delete, Retag
+    int component = 0; // Press, Position, Delete, Add, Retag
     int ticks = 1;     // Tick
     POSITION_SWITCH position = POSITION_SWITCH::NONE;
     Wire wire{};        // Wire, Unwire

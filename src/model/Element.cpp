@@ -193,7 +193,7 @@ void Element::clearValues() { clearNodeValues(); }
 void Element::remove()
 {
     if (BaseConnector::topologyChanged(mProject) && mProject && mProject->engine)
-        mProject->engine->spreadGraph.componentRemoved(*this);
+        mProject->engine->spreadGraph.componentMoved(*this);
     mProject = nullptr;
     for (const auto& n : nodeList) {
         n->mProject = nullptr;

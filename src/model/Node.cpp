@@ -21,7 +21,7 @@ Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir
     // A component with a new terminal is a circuit of other terminals, even
     // before anything joins it.
     if (BaseConnector::topologyChanged(project) && project && project->engine && owner)
-        project->engine->spreadGraph.terminalMade(*owner);
+        project->engine->spreadGraph.componentMoved(*owner);
     sizeTag = 18;
     marginHitTest = 15;
     element = owner;

@@ -444,21 +444,12 @@ bool SpreadGraph::holdsTerminalOf(const Element& component) const
                        [this](const auto& terminal) { return nodeIndex(terminal.get()) >= 0; });
 }
 
-void SpreadGraph::componentRemoved(const Element& component)
+void SpreadGraph::componentMoved(const Element& component)
 {
     if (!m_overStop)
         return;
-    if (holdsTerminalOf(component))
-        invalidate();
-    else
-        ++m_followed;
-}
-
-void SpreadGraph::terminalMade(const Element& component)
-{
-    if (!m_overStop)
-        return;
-    // A terminal more for a component of the graph is not followed.
+    // A terminal more for a component of the graph, or one removed that has
+    // not left the list first, is not followed.
     if (holdsTerminalOf(component))
         invalidate();
     else

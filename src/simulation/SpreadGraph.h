@@ -84,12 +84,11 @@ public:
     // any other change drops it.
     void wireLeft(const BaseConnector& wire);
     void connectorMoved(const BaseConnector& connector, bool attached);
-    // The same for a component (not an arrow): it has left the list, then
-    // is being removed (before its connectors are); a terminal was made for
-    // a component, which is followed only for one the graph does not have.
+    // The same for a component (not an arrow): it has left the list; then
+    // it is being removed (before its connectors are), or a terminal was
+    // made for it (followed only for a component the graph does not have).
     void componentLeft(const Element& component);
-    void componentRemoved(const Element& component);
-    void terminalMade(const Element& component);
+    void componentMoved(const Element& component);
 
     // A connector's isEnabled changed.
     void enabledChanged(const BaseConnector& connector);

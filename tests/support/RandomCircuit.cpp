@@ -125,6 +125,21 @@ QString partLine(const Part& p)
     return QStringLiteral("%1 = %2 %3 %4").arg(name(p.id), p.className, p.tag, p.number);
 }
 
+// The script's call on the fixture for a wire.
+QString wireCall(const char* method, const Wire& w)
+{
+    return QStringLiteral("c.%1(\"%2\", %3, \"%4\", %5);")
+        .arg(QLatin1String(method), name(w.from))
+        .arg(w.fromTerminal)
+        .arg(name(w.to))
+        .arg(w.toTerminal);
+}
+
+const Part& partOf(const Script& s, int id)
+{
+    return *std::find_if(s.parts.begin(), s.parts.end(), [id](const Part& p) { return p.id == id; });
+}
+
 // Tags beside each class's own, so that coils and controllers now and then
 // bind contacts of another family.
 const char* const otherTags[] = {"-K", "-S", "-KT", "-Q", "-REF"};
@@ -635,7 +650,7 @@ std::optional<Failure> run(const Script& script)
             break;
         case Kind_::Add:
             if (!c.isSimulating()) {
-                const Part& p = *std::find_if(script.parts.begin(), script.parts.end(), [&](const Part& x) { return x.id == a.component; });
+                const Part& p = partOf(script, a.component);
                 reference.add(p);
                 r.add(p);
             }
@@ -795,25 +810,9 @@ QString describe(const Script& s, const std::optional<Failure>& failure)
             line = QStringLiteral("c[\"%1\"].setPosition(POSITION_SWITCH::%2);").arg(name(a.component), positionName(a.position));
             break;
         case Kind_::Delete: line = QStringLiteral("c.remove(\"%1\");").arg(name(a.component)); break;
-        case Kind_::Wire:
-            line = QStringLiteral("c.wire(\"%1\", %2, \"%3\", %4);")
-                       .arg(name(a.wire.from))
-                       .arg(a.wire.fromTerminal)
-                       .arg(name(a.wire.to))
-                       .arg(a.wire.toTerminal);
-            break;
-        case Kind_::Add: {
-            const auto p = std::find_if(s.parts.begin(), s.parts.end(), [&](const Part& x) { return x.id == a.component; });
-            line = QStringLiteral("c.build(\"%1\");").arg(partLine(*p));
-            break;
-        }
-        case Kind_::Unwire:
-            line = QStringLiteral("c.unwire(\"%1\", %2, \"%3\", %4);")
-                       .arg(name(a.wire.from))
-                       .arg(a.wire.fromTerminal)
-                       .arg(name(a.wire.to))
-                       .arg(a.wire.toTerminal);
-            break;
+        case Kind_::Wire: line = wireCall("wire", a.wire); break;
+        case Kind_::Add: line = QStringLiteral("c.build(\"%1\");").arg(partLine(partOf(s, a.component))); break;
+        case Kind_::Unwire: line = wireCall("unwire", a.wire); break;
         case Kind_::Retag:
             line = QStringLiteral("c[\"%1\"].setTag(\"%2\"); c[\"%1\"].setNumber(\"%3\");").arg(name(a.component), a.tag, a.number);
             break;

@@ -603,15 +603,13 @@ bool SpreadGraph::catchUp(const MProject& project)
             }
             continue;
         }
-        for (std::int32_t a = m_adjacencyBegin[k]; a < m_adjacencyBegin[k + 1]; ++a) {
-            const std::int32_t ci = m_adjacency[static_cast<std::size_t>(a)];
-            if (!m_connectors[static_cast<std::size_t>(ci)])
-                return false;
-            adjacency.push_back(ci);
-        }
+        adjacency.insert(adjacency.end(), m_adjacency.begin() + m_adjacencyBegin[k], m_adjacency.begin() + m_adjacencyBegin[k + 1]);
     }
     begin[nodeCount] = static_cast<std::int32_t>(adjacency.size());
-    // Every connector left joins terminals still here.
+    // Every connector listed is still here, and every one here joins
+    // terminals still here.
+    if (std::any_of(adjacency.begin(), adjacency.end(), [this](std::int32_t c) { return !m_connectors[static_cast<std::size_t>(c)]; }))
+        return false;
     const auto gone = [this](std::int32_t n) { return n >= 0 && !m_nodes[static_cast<std::size_t>(n)]; };
     for (std::size_t k = 0; k < m_connectors.size(); ++k) {
         if (m_connectors[k] && (gone(m_end1[k]) || gone(m_end2[k])))

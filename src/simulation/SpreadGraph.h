@@ -30,12 +30,13 @@ class MLoad;
 // from a terminal (see MProject::topologyStamp) and the project's list
 // is unchanged, also from one run to the next: the hidden arrow links,
 // removed at the stop and made again at the start, are taken out of it and
-// put back (keepOverStop, relink). An edit during a run drops it, and the
-// next pass that needs it builds it again. The enabled state of every
-// connector is followed as it changes (BaseConnector::setEnabled). A circuit
-// with a connector to a terminal outside the project's components, or
-// objects of another project, is not built: the engine then walks the
-// objects as before.
+// put back (keepOverStop, relink). Between runs it follows the wires and
+// components deleted and added (see catchUp). An edit during a run drops
+// it, and the next pass that needs it builds it again. The enabled state
+// of every connector is followed as it changes (BaseConnector::setEnabled).
+// A circuit with a connector to a terminal outside the project's
+// components, or objects of another project, is not built: the engine then
+// walks the objects as before.
 class SpreadGraph {
 public:
     // Engine flags that a terminal taking a value raises (see Node::acceptValue).

@@ -61,7 +61,6 @@ public:
         HiddenLinkChanges& operator=(const HiddenLinkChanges&) = delete;
     };
 
-
     virtual void connectorStateChanged(bool closed);
     virtual void setConnectorValue(VALUE v);
 

@@ -134,8 +134,6 @@ bool SpreadGraph::build(const MProject& project)
     m_deadNodes = 0;
     m_selfClearedPoles.clear();
 
-    // An end not yet met as a terminal of the list; resolved at the end.
-    constexpr std::int32_t unresolved = -2;
     const auto addConnector = [&](BaseConnector* c, bool clearedHere) -> std::int32_t {
         const std::int32_t i = c->spreadIndex;
         if (isAt(m_connectors, i, c)) {
@@ -145,18 +143,7 @@ bool SpreadGraph::build(const MProject& project)
         // Its changes of state reach this graph through its project.
         if (c->mProject != &project)
             return -1;
-        const auto k = static_cast<std::int32_t>(m_connectors.size());
-        c->spreadIndex = k;
-        if (c->isArrow)
-            ++m_linkCount;
-        m_connectors.push_back(c);
-        connectorCleared.push_back(static_cast<std::uint8_t>(clearedHere));
-        m_connectorValue.push_back(c->value);
-        m_connectorEnabled.push_back(c->isEnabled);
-        m_connectorDiode.push_back(c->elementType == ELEMENT_TYPE::DIODE);
-        m_end1.push_back(c->node1 ? unresolved : -1);
-        m_end2.push_back(c->node2 ? unresolved : -1);
-        return k;
+        return appendConnector(c, clearedHere);
     };
 
     // The list: its wires, and its components in list order with their
@@ -244,17 +231,7 @@ bool SpreadGraph::build(const MProject& project)
         if (static_cast<std::size_t>(i) < k && isAt(m_nodes, i, n))
             return false;
         n->spreadIndex = static_cast<std::int32_t>(k);
-        const Element* e = elements[static_cast<std::size_t>(owner[k])];
-        m_nodeValue[k] = n->value;
-        m_nodeNature[k] = n->nature;
-        const std::uint8_t flag = n->requestOnValue();
-        m_nodeFlag[k] = flag;
-        if (e->plainRest && n->nature != NATURE::SOURCE)
-            m_restFlags |= flag;
-        else
-            m_keptNodes.push_back(static_cast<std::int32_t>(k));
-        if (!e->plainRest)
-            m_selfClearedNodes.push_back(static_cast<std::int32_t>(k));
+        takeNode(k, *elements[static_cast<std::size_t>(owner[k])]);
         m_adjacencyBegin[k] = static_cast<std::int32_t>(listed.size());
         listed.insert(listed.end(), n->baseConnectorList.begin(), n->baseConnectorList.end());
     }
@@ -294,19 +271,8 @@ bool SpreadGraph::build(const MProject& project)
             if (!e->plainRest)
                 m_selfClearedPoles.push_back(ci);
         }
-        auto* contact = as<BaseContact>(e);
-        if (!contact)
-            continue;
-        const bool ownPass = !contact->plainContactPass;
-        const auto contactPolesBegin = static_cast<std::int32_t>(m_contactPoles.size());
-        if (!ownPass) {
-            for (std::size_t p = begin; p < end; ++p) {
-                m_contactPoles.push_back(poleList[p]->spreadIndex);
-                m_contactPoleType.push_back(poleList[p]->elementType);
-            }
-        }
-        contact->spreadIndex = static_cast<std::int32_t>(m_contacts.size());
-        m_contacts.push_back({contact, ownPass, contactPolesBegin, static_cast<std::int32_t>(m_contactPoles.size())});
+        if (auto* contact = as<BaseContact>(e))
+            appendContact(*contact);
     }
 
     const std::size_t connectorCount = m_connectors.size();
@@ -314,6 +280,40 @@ bool SpreadGraph::build(const MProject& project)
     for (std::size_t k = 0; k < connectorCount; ++k) {
         if (!connectorCleared[k])
             m_keptConnectors.push_back(static_cast<std::int32_t>(k));
+    }
+    if (!resolveEnds(0))
+        return false;
+
+    listSelfCleared();
+    m_nodeWritten = m_nodeValue;
+    m_connectorWritten = m_connectorValue;
+
+    m_connectorContact.assign(connectorCount, -1);
+    markContactPoles(0);
+    // Nothing is known of the poles yet.
+    visitEveryContact();
+    return true;
+}
+
+std::int32_t SpreadGraph::appendConnector(BaseConnector* c, bool clearedHere)
+{
+    const auto k = static_cast<std::int32_t>(m_connectors.size());
+    c->spreadIndex = k;
+    if (c->isArrow)
+        ++m_linkCount;
+    m_connectors.push_back(c);
+    m_connectorCleared.push_back(static_cast<std::uint8_t>(clearedHere));
+    m_connectorValue.push_back(c->value);
+    m_connectorEnabled.push_back(c->isEnabled);
+    m_connectorDiode.push_back(c->elementType == ELEMENT_TYPE::DIODE);
+    m_end1.push_back(c->node1 ? unresolved : -1);
+    m_end2.push_back(c->node2 ? unresolved : -1);
+    return k;
+}
+
+bool SpreadGraph::resolveEnds(std::size_t from)
+{
+    for (std::size_t k = from; k < m_connectors.size(); ++k) {
         // An end whose terminal does not list the connector; one outside
         // the project's components is not a circuit of ours.
         for (auto* end : {&m_end1[k], &m_end2[k]}) {
@@ -325,19 +325,44 @@ bool SpreadGraph::build(const MProject& project)
                 return false;
         }
     }
+    return true;
+}
 
-    listSelfCleared();
-    m_nodeWritten = m_nodeValue;
-    m_connectorWritten = m_connectorValue;
+void SpreadGraph::takeNode(std::size_t k, const Element& owner)
+{
+    const Node& n = *m_nodes[k];
+    m_nodeValue[k] = n.value;
+    m_nodeNature[k] = n.nature;
+    const std::uint8_t flag = n.requestOnValue();
+    m_nodeFlag[k] = flag;
+    if (owner.plainRest && n.nature != NATURE::SOURCE)
+        m_restFlags |= flag;
+    else
+        m_keptNodes.push_back(static_cast<std::int32_t>(k));
+    if (!owner.plainRest)
+        m_selfClearedNodes.push_back(static_cast<std::int32_t>(k));
+}
 
-    m_connectorContact.assign(connectorCount, -1);
-    for (std::size_t k = 0; k < m_contacts.size(); ++k) {
+void SpreadGraph::appendContact(BaseContact& contact)
+{
+    const bool ownPass = !contact.plainContactPass;
+    const auto polesBegin = static_cast<std::int32_t>(m_contactPoles.size());
+    if (!ownPass) {
+        for (const auto& pole : contact.baseConnectors) {
+            m_contactPoles.push_back(pole->spreadIndex);
+            m_contactPoleType.push_back(pole->elementType);
+        }
+    }
+    contact.spreadIndex = static_cast<std::int32_t>(m_contacts.size());
+    m_contacts.push_back({&contact, ownPass, polesBegin, static_cast<std::int32_t>(m_contactPoles.size())});
+}
+
+void SpreadGraph::markContactPoles(std::size_t from)
+{
+    for (std::size_t k = from; k < m_contacts.size(); ++k) {
         for (std::int32_t p = m_contacts[k].polesBegin; p < m_contacts[k].polesEnd; ++p)
             m_connectorContact[static_cast<std::size_t>(m_contactPoles[static_cast<std::size_t>(p)])] = static_cast<std::int32_t>(k);
     }
-    // Nothing is known of the poles yet.
-    visitEveryContact();
-    return true;
 }
 
 void SpreadGraph::listSelfCleared()
@@ -483,22 +508,15 @@ bool SpreadGraph::catchUp(const MProject& project)
     if (project.topologyStamp != m_stamp + m_followed || m_listSize > visuals.size()
         || 4 * m_deadConnectors > m_connectors.size() || 4 * m_deadNodes > m_nodes.size())
         return false;
-    constexpr std::int32_t unresolved = -2;
     const std::size_t oldNodes = m_nodes.size();
     const std::size_t oldConnectors = m_connectors.size();
+    const std::size_t oldContacts = m_contacts.size();
     const auto addConnector = [&](BaseConnector* c, bool clearedHere) {
-        c->spreadIndex = static_cast<std::int32_t>(m_connectors.size());
-        m_connectors.push_back(c);
-        m_connectorCleared.push_back(static_cast<std::uint8_t>(clearedHere));
-        m_connectorValue.push_back(c->value);
+        const std::int32_t k = appendConnector(c, clearedHere);
         m_connectorWritten.push_back(c->value);
-        m_connectorEnabled.push_back(c->isEnabled);
-        m_connectorDiode.push_back(c->elementType == ELEMENT_TYPE::DIODE);
         m_connectorContact.push_back(-1);
-        m_end1.push_back(c->node1 ? unresolved : -1);
-        m_end2.push_back(c->node2 ? unresolved : -1);
         if (!clearedHere)
-            m_keptConnectors.push_back(static_cast<std::int32_t>(m_connectors.size() - 1));
+            m_keptConnectors.push_back(k);
     };
     // What was appended to the list since: wires and components with
     // their terminals, as a build would take them.
@@ -528,25 +546,22 @@ bool SpreadGraph::catchUp(const MProject& project)
             Node* n = terminal.get();
             if (nodeIndex(n) >= 0)
                 return false;
-            const auto k = static_cast<std::int32_t>(m_nodes.size());
-            n->spreadIndex = k;
+            n->spreadIndex = static_cast<std::int32_t>(m_nodes.size());
             m_nodes.push_back(n);
-            m_nodeValue.push_back(n->value);
-            m_nodeWritten.push_back(n->value);
-            m_nodeNature.push_back(n->nature);
-            m_nodeFlag.push_back(n->requestOnValue());
-            if (!e->plainRest || n->nature == NATURE::SOURCE)
-                m_keptNodes.push_back(k);
-            if (!e->plainRest)
-                m_selfClearedNodes.push_back(k);
         }
         added.push_back(e);
     }
+    const std::size_t nodeCount = m_nodes.size();
+    m_nodeValue.resize(nodeCount);
+    m_nodeNature.resize(nodeCount);
+    m_nodeFlag.resize(nodeCount);
+    for (std::size_t k = oldNodes; k < nodeCount; ++k) {
+        takeNode(k, *m_nodes[k]->element);
+        m_nodeWritten.push_back(m_nodeValue[k]);
+    }
     // Their poles, and the contacts among them with theirs.
     for (Element* e : added) {
-        const Poles* poles = polesOf(*e);
-        const auto begin = static_cast<std::int32_t>(m_connectors.size());
-        if (poles) {
+        if (const Poles* poles = polesOf(*e)) {
             for (const auto& pole : *poles) {
                 if (isAt(m_connectors, pole->spreadIndex, pole.get()) || pole->mProject != &project)
                     return false;
@@ -555,35 +570,14 @@ bool SpreadGraph::catchUp(const MProject& project)
                     m_selfClearedPoles.push_back(pole->spreadIndex);
             }
         }
-        auto* contact = as<BaseContact>(e);
-        if (!contact)
-            continue;
-        const bool ownPass = !contact->plainContactPass;
-        const auto contactPolesBegin = static_cast<std::int32_t>(m_contactPoles.size());
-        const auto index = static_cast<std::int32_t>(m_contacts.size());
-        if (!ownPass) {
-            for (std::int32_t k = begin; k < static_cast<std::int32_t>(m_connectors.size()); ++k) {
-                m_contactPoles.push_back(k);
-                m_contactPoleType.push_back(m_connectors[static_cast<std::size_t>(k)]->elementType);
-                m_connectorContact[static_cast<std::size_t>(k)] = index;
-            }
-        }
-        contact->spreadIndex = index;
-        m_contacts.push_back({contact, ownPass, contactPolesBegin, static_cast<std::int32_t>(m_contactPoles.size())});
+        if (auto* contact = as<BaseContact>(e))
+            appendContact(*contact);
     }
-    for (std::size_t k = oldConnectors; k < m_connectors.size(); ++k) {
-        for (auto* end : {&m_end1[k], &m_end2[k]}) {
-            if (*end != unresolved)
-                continue;
-            const BaseConnector* c = m_connectors[k];
-            *end = nodeIndex(end == &m_end1[k] ? c->node1 : c->node2);
-            if (*end < 0)
-                return false;
-        }
-    }
+    markContactPoles(oldContacts);
+    if (!resolveEnds(oldConnectors))
+        return false;
     // Each terminal's connectors: read again where they changed or are
     // new, none where it is gone, else as they were.
-    const std::size_t nodeCount = m_nodes.size();
     std::vector<std::uint8_t> read(nodeCount, 0);
     for (const std::int32_t k : m_touched)
         read[static_cast<std::size_t>(k)] = 1;

@@ -179,6 +179,20 @@ private:
     std::size_t m_deadConnectors = 0;
     std::size_t m_deadNodes = 0;
     void killConnector(std::size_t k);
+    // An end not yet met as a terminal of the list.
+    static constexpr std::int32_t unresolved = -2;
+    // Appends the connector with its state, its ends unresolved.
+    std::int32_t appendConnector(BaseConnector* c, bool clearedHere);
+    // Resolves the unresolved ends of the connectors from `from` on; false
+    // where one is not a terminal of the graph.
+    bool resolveEnds(std::size_t from);
+    // The values and flag of terminal k (the arrays sized for it), and
+    // whether the rest keeps it, clears it here or leaves it to its owner.
+    void takeNode(std::size_t k, const Element& owner);
+    // Appends the contact with its poles (their connectors appended).
+    void appendContact(BaseContact& contact);
+    // Each pole of the contacts from `from` on names its contact.
+    void markContactPoles(std::size_t from);
     bool holdsTerminalOf(const Element& component) const;
     // What the objects hold, as far as this graph knows: what it last wrote
     // back or read. Known while m_inStep holds and Engine::valueWrites has

@@ -167,8 +167,10 @@ void Connector::drawInContext(QPainter* context, const QRectF&)
     context->save();
     context->setPen(QPen(MColors::colorSegmentSelected.toQColor(), 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     context->setBrush(Qt::NoBrush);
+    // A piece one grid step long has no hit band and cannot be picked up:
+    // it gets no outline either.
     for (const auto& s : segments)
-        if (s->segmentType != SEGMENT_TYPE::NONE)
+        if (s->segmentType != SEGMENT_TYPE::NONE && !s->bound.isEmpty())
             context->drawRect(s->bound);
     context->restore();
 }

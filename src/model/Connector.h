@@ -17,8 +17,11 @@ public:
 // segments, and only wires hold them.
 class Segment : public MObject {
 public:
-    // Half the thickness of the hit rectangle.
+    // Half the thickness of the hit rectangle, and how far short of each end
+    // it stops.
     double size = 15;
+    // Where a tap hits this piece, set by the router; also the outline drawn
+    // around a draggable piece of a selected wire.
     QRectF bound;
     // Which route offset dragging this piece changes; NONE: it cannot be dragged.
     SEGMENT_TYPE segmentType = SEGMENT_TYPE::NONE;
@@ -45,8 +48,10 @@ public:
     double A1 = 0, A2 = 0, A3 = 0, A4 = 0, A5 = 0, A6 = 0, A7 = 0;
     double B1 = 0, B2 = 0, B3 = 0, B4 = 0;
     std::vector<std::unique_ptr<Segment>> segments;
-    // The union of the segments' hit rectangles, kept by the router: a point
-    // outside it misses every segment, found without visiting them.
+    // Where the route lies, grown by the segments' half-thickness; kept by
+    // the router. It holds every segment's line and hit rectangle: a point
+    // outside it misses every segment, found without visiting them, and a
+    // frame that cannot reach it draws nothing of the wire.
     QRectF hitArea;
     // The draggable piece hit last; always one of `segments` or null.
     Segment* selectedSegment = nullptr;

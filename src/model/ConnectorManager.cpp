@@ -242,13 +242,24 @@ void layout(Connector& w, const Node& p, const Node& q)
         layoutCorner(w, q, p);
 }
 
-// A band 15 wide on each side of the segment that also reaches 15 past both
-// ends, so a tap near a corner or on a piece one grid step long still hits.
-void setHitRectangle(Segment& s)
+// A band `size` wide on each side of the segment that stops `size` short of
+// both ends, so the middle of the terminal a wire ends on stays free for
+// wiring. Along a piece shorter than 2 * size the band is the stretch around
+// its middle that is 2 * size - L long; a piece exactly 2 * size long has none.
+QRectF hitRectangle(const Segment& s)
 {
     const double left = std::min(s.x1, s.x2), right = std::max(s.x1, s.x2);
     const double top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
-    s.bound = QRectF(left - s.size, top - s.size, right - left + 2 * s.size, bottom - top + 2 * s.size);
+    return QRectF(right - s.size, bottom - s.size, left - right + 2 * s.size, top - bottom + 2 * s.size).normalized();
+}
+
+// Where the segment lies, grown by `size` all round: it holds the segment's
+// line and its hit rectangle.
+QRectF reach(const Segment& s)
+{
+    const double left = std::min(s.x1, s.x2), right = std::max(s.x1, s.x2);
+    const double top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
+    return QRectF(left - s.size, top - s.size, right - left + 2 * s.size, bottom - top + 2 * s.size);
 }
 
 } // namespace
@@ -260,8 +271,8 @@ void ConnectorManager::routeConnector(Connector& wire) const
         layout(wire, *wire.node1, *wire.node2);
     wire.hitArea = QRectF();
     for (const auto& s : wire.segments) {
-        setHitRectangle(*s);
-        wire.hitArea |= s->bound;
+        s->bound = hitRectangle(*s);
+        wire.hitArea |= reach(*s);
     }
 }
 

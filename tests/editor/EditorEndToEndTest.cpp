@@ -18,20 +18,16 @@ struct Session : EditorWindow {
 
     void tapTerminal(Element& part, int terminal) { ::tapTerminal(vc(), part, terminal); }
 
-    // Wires lie over the parts they were drawn to; a part brought to the
-    // front shows its terminals over them again.
-    void bringToFront(Element& part)
-    {
-        touch(part);
-        EditorWindow::tap(commands().btnFront);
-    }
-
     void wire(Element& from, int fromTerminal, Element& to, int toTerminal)
     {
         const std::size_t before = project().mVisuals.size();
         tapTerminal(from, fromTerminal);
         tapTerminal(to, toTerminal);
-        EXPECT_EQ(project().mVisuals.size(), before + 1) << "one wire more";
+        ASSERT_EQ(project().mVisuals.size(), before + 1) << "one wire more";
+        const auto* made = as<Connector>(project().mVisuals.back().get());
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->node1, from.node(std::size_t(fromTerminal - 1)));
+        EXPECT_EQ(made->node2, to.node(std::size_t(toTerminal - 1)));
     }
 
     QImage frame(const char* name) const
@@ -67,9 +63,8 @@ TEST(EditorEndToEndTest, BuildRunSaveAndReopenALampCircuit)
     s.wire(*l1, 1, *button, 1);
     s.wire(*button, 2, *coil, 1);
     s.wire(*coil, 2, *n, 1);
-    s.bringToFront(*coil);
+    // Onto terminals that hold a wire already, tapped on their middles.
     s.wire(*coil, 1, *lamp, 1);
-    s.bringToFront(*n);
     s.wire(*lamp, 2, *n, 1);
     s.frame("edit");
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -60,20 +61,11 @@ struct Touches : Circuit {
         tracker(State::Ended, from + by);
     }
 
-    // A view point on a terminal where the terminal is what a touch finds
-    // (a wire ending on it may cover its middle).
+    // The middle of a terminal, in view points: where a finger taps it.
     QPointF at(const QString& name, int terminalNumber) const
     {
         const Node& n = terminal(name, terminalNumber);
-        const QPointF middle = n.location() + QPointF(n.width / 2, n.height / 2);
-        for (int r = 0; r < 15; ++r)
-            for (const QPointF d : {QPointF(r, 0), QPointF(-r, 0), QPointF(0, r), QPointF(0, -r)}) {
-                const QPointF view = m().matrix.map(middle + d);
-                if (m().findVisualAt(view.x(), view.y()).get() == &n)
-                    return view;
-            }
-        ADD_FAILURE() << "nowhere to touch terminal " << terminalNumber << " of " << name.toStdString();
-        return {};
+        return m().matrix.map(n.location() + QPointF(n.width / 2, n.height / 2));
     }
     QPointF body(const QString& name) const { return touchPoint(name); }
     static QPointF nowhere() { return {-5000, -5000}; }
@@ -269,6 +261,36 @@ TEST(ManagerTest, WiringRule)
                 EXPECT_EQ(n->IsPressed, n == left) << what;
                 EXPECT_EQ(n->isHold, n == left && c.holding) << what;
             }
+    }
+}
+
+TEST(ManagerTest, ATapOnTheMiddleOfAWiredTerminalChoosesIt)
+{
+    // A.1 holds one, two or three wires, each routed another way; C.1 holds
+    // one. Wires lie over the components they end on.
+    const QString wires[] = {QStringLiteral("A.1 - B.1"), QStringLiteral("A.1 - B.2"), QStringLiteral("A.1 - D.2")};
+    for (int held = 1; held <= 3; ++held) {
+        SCOPED_TRACE(held);
+        Touches t("A = ContactNO\nB = ContactNO\nC = ContactNO\nD = ContactNO\nC.1 - D.1");
+        for (int i = 0; i < held; ++i)
+            t.build(wires[i]);
+        const auto& ends = t.terminal("A", 1).baseConnectorList;
+        ASSERT_EQ(std::count_if(ends.begin(), ends.end(), [](auto* c) { return is<Connector>(c); }), held);
+        const int wiresBefore = t.wireCount();
+
+        t.tap(t.at("A", 1));
+        EXPECT_EQ(t.m().node1.lock().get(), &t.terminal("A", 1));
+        EXPECT_TRUE(t.terminal("A", 1).IsPressed);
+        EXPECT_TRUE(t.m().currentSlc.expired()) << "no wire is selected";
+
+        t.tap(t.at("C", 1));
+        ASSERT_EQ(t.wireCount(), wiresBefore + 1);
+        const auto* wire = as<Connector>(t.project->mVisuals.back().get());
+        ASSERT_TRUE(wire);
+        EXPECT_EQ(wire->node1, &t.terminal("A", 1));
+        EXPECT_EQ(wire->node2, &t.terminal("C", 1));
+        EXPECT_TRUE(t.m().node1.expired());
+        EXPECT_TRUE(t.m().currentSlc.expired());
     }
 }
 

@@ -135,7 +135,8 @@ TEST(ConnectorTest, ASelectedWireOutlinesOnlyItsDraggablePieces)
 {
     WireFixture f;
     // The middle piece runs from (210, 30) to (210, 90); its outline is the
-    // rectangle (195, 15)-(225, 105). The first piece's would reach down to y 45.
+    // rectangle (195, 45)-(225, 75), 15 short of both ends. The first piece's
+    // would reach down to y 45.
     auto paint = [&f](bool selected) {
         QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -149,12 +150,22 @@ TEST(ConnectorTest, ASelectedWireOutlinesOnlyItsDraggablePieces)
     const QColor edge = selected.pixelColor(195, 60);
     EXPECT_GT(edge.alpha(), 0);
     EXPECT_GT(edge.red(), edge.blue());
-    EXPECT_EQ(selected.pixelColor(210, 105).alpha() > 0, true) << "bottom edge of the middle outline";
+    EXPECT_EQ(selected.pixelColor(210, 75).alpha() > 0, true) << "bottom edge of the middle outline";
+    EXPECT_EQ(selected.pixelColor(210, 100).alpha(), 0) << "the outline stops short of the corner";
     EXPECT_EQ(selected.pixelColor(150, 45).alpha(), 0) << "the end piece has no outline";
     EXPECT_EQ(selected.pixelColor(150, 15).alpha(), 0) << "the end piece has no outline";
 
     const QImage plain = paint(false);
     EXPECT_EQ(plain.pixelColor(195, 60).alpha(), 0) << "an unselected wire has no outline";
+
+    // A middle piece one grid step long cannot be picked up: no outline.
+    f.b->beginMoveX(300);
+    f.b->beginMoveY(60);
+    f.b->moveTo(300, 30);
+    f.w->updateRoute();
+    ASSERT_EQ(f.w->segments[1]->y2 - f.w->segments[1]->y1, 30);
+    const QImage short_ = paint(true);
+    EXPECT_EQ(short_, plain);
 
     f.w->isSelected = true;
     f.draw(nullptr); // headless: the layers only
@@ -254,16 +265,18 @@ TEST(ConnectorTest, AWireFromATerminalToItselfIsHarmless)
     w->drawInContext(&painter, QRectF());
     painter.end();
 
-    // The degenerate middle piece lies inside the first piece's rectangle, so
-    // a tap there selects the wire but no piece.
-    EXPECT_TRUE(w->hitTest(-30, 30));
-    EXPECT_EQ(w->selectedSegment, nullptr);
+    // The terminal's middle stays free of its own wire; the degenerate middle
+    // piece is hit around its point and drags the loop further out.
+    EXPECT_FALSE(w->hitTest(0, 30));
+    ASSERT_TRUE(w->hitTest(-30, 30));
+    EXPECT_EQ(w->selectedSegment, w->segments[1].get());
     w->beginMoveX(-30);
     w->beginMoveY(30);
     w->moveTo(-90, 30);
     f.project->connectorManager->routeConnector(*w);
-    EXPECT_EQ(w->A1, 0);
-    EXPECT_EQ(w->toSaveLine(), QStringLiteral("Connector@1@1@10@10@0@0@0@0@0@0@0@-30@0@0@0"));
+    EXPECT_EQ(w->A1, -60);
+    EXPECT_EQ(linesOf(*w), (std::vector<QLineF>{{-5, 30, -90, 30}, {-90, 30, -90, 30}, {-5, 30, -90, 30}}));
+    EXPECT_EQ(w->toSaveLine(), QStringLiteral("Connector@1@1@10@10@-60@0@0@0@0@0@0@-90@0@0@0"));
 
     // Deleting the component takes the wire, held twice at its terminal, once.
     std::weak_ptr<Connector> gone = w;

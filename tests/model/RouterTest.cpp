@@ -335,29 +335,59 @@ TEST(RouterTest, RoutesFollowComponentsThroughEveryRotationAndMove)
 
 // --- Hit rectangles
 
-TEST(RouterTest, HitRectangleReachesFifteenPastBothEndsAndAcross)
+// A piece is hit 15 on each side of its line and, along it, from 15 past
+// its start to 15 before its end; a piece shorter than 30 on the stretch
+// 30 - L long about its middle; a piece exactly 30 long nowhere.
+TEST(RouterTest, HitRectanglesStopFifteenShortOfBothEnds)
 {
-    // BottomBottom with both stub ends at y 100: the run goes from (0, 100) to (90, 100).
-    Terminals f;
-    auto w = f.wire({B, 0, 70}, {B, 90, 70});
-    ASSERT_EQ(segmentsOf(*w)[1], (Seg{0, 100, 90, 100}));
-    const QRectF& bound = w->segments[1]->bound;
-    EXPECT_EQ(bound, QRectF(-15, 85, 120, 30));
-    EXPECT_TRUE(platform::rectContains(bound, -15, 85));
-    EXPECT_TRUE(platform::rectContains(bound, 104.9, 114.9));
-    EXPECT_FALSE(platform::rectContains(bound, 105, 100));
-    EXPECT_FALSE(platform::rectContains(bound, 45, 115));
+    struct Case {
+        const char* name;
+        End p, q;
+        std::size_t segment;
+        Seg piece;
+        QRectF bound;
+    };
+    const Case cases[] = {
+        {"90 long", {B, 0, 70}, {B, 90, 70}, 1, {0, 100, 90, 100}, QRectF(15, 85, 60, 30)},
+        // RightLeft: the middle piece is as long as the terminals are apart in y.
+        {"60 long", {R, 100, 100}, {L, 220, 160}, 1, {150, 100, 150, 160}, QRectF(135, 115, 30, 30)},
+        {"40 long", {R, 100, 100}, {L, 220, 140}, 1, {150, 100, 150, 140}, QRectF(135, 115, 30, 10)},
+        {"30 long", {R, 100, 100}, {L, 220, 130}, 1, {150, 100, 150, 130}, QRectF(135, 115, 30, 0)},
+        {"20 long", {R, 100, 100}, {L, 220, 120}, 1, {150, 100, 150, 120}, QRectF(135, 105, 30, 10)},
+        {"a point", {R, 100, 100}, {L, 220, 100}, 1, {150, 100, 150, 100}, QRectF(135, 85, 30, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Terminals f;
+        auto w = f.wire(c.p, c.q);
+        ASSERT_EQ(segmentsOf(*w)[c.segment], c.piece);
+        Segment* s = w->segments[c.segment].get();
+        EXPECT_EQ(s->bound, c.bound);
+
+        // A tap on the middle of the piece picks it up unless its band is
+        // empty: then nothing is hit there and a drag moves nothing.
+        const bool hittable = !c.bound.isEmpty();
+        const QPointF middle((c.piece.x1 + c.piece.x2) / 2, (c.piece.y1 + c.piece.y2) / 2);
+        EXPECT_EQ(w->hitTest(middle.x(), middle.y()), hittable);
+        EXPECT_EQ(w->selectedSegment, hittable ? s : nullptr);
+        const double moved = c.p.d == B ? w->A1 : w->A3; // the offset a drag of this piece sets
+        w->beginMoveX(150);
+        w->beginMoveY(120);
+        w->moveTo(150 + 60, 120 + 60);
+        EXPECT_EQ((c.p.d == B ? w->A1 : w->A3) - moved, hittable ? 60 : 0);
+    }
 }
 
-TEST(RouterTest, HitRectanglesSpanBothEndsOfEveryPiece)
+TEST(RouterTest, HitRectanglesLeaveCornersAndTerminalsFree)
 {
-    // BottomTop from (100, 105) down to the run at y 180 and across to x 220.
+    // BottomTop from (100, 105) down to the run at y 180 and across to x 220,
+    // then down to the TOP terminal centred at (220, 250).
     Terminals f;
     auto w = f.wire({B, 100, 100}, {T, 220, 250});
     ASSERT_EQ(w->connectorType, CT::BottomTop);
-    EXPECT_EQ(w->segments[0]->bound, QRectF(85, 90, 30, 105));
-    EXPECT_EQ(w->segments[1]->bound, QRectF(85, 165, 150, 30));
-    EXPECT_EQ(w->segments[2]->bound, QRectF(205, 165, 30, 95));
+    EXPECT_EQ(w->segments[0]->bound, QRectF(85, 120, 30, 45));
+    EXPECT_EQ(w->segments[1]->bound, QRectF(115, 165, 90, 30));
+    EXPECT_EQ(w->segments[2]->bound, QRectF(205, 195, 30, 35));
 
     struct Tap {
         double x, y;
@@ -365,33 +395,17 @@ TEST(RouterTest, HitRectanglesSpanBothEndsOfEveryPiece)
     };
     const Tap taps[] = {
         {100, 140, true},   // on the first piece
-        {112, 192, true},   // near the corner, within 15 of both pieces
-        {85, 165, true},    // left and top edges belong to the rectangle
-        {235, 180, false},  // the right edge does not
+        {100, 180, false},  // right at the corner
+        {112, 170, false},  // within 15 of the corner along both pieces
+        {115, 165, true},   // left and top edges belong to the rectangle
+        {205, 180, false},  // the right edge does not
         {160, 195, false},  // nor the bottom edge
         {160, 130, false},  // between the pieces
+        {100, 100, false},  // the middle of either terminal
+        {220, 250, false},
     };
     for (const Tap& t : taps)
         EXPECT_EQ(w->hitTest(t.x, t.y), t.hit) << "(" << t.x << "," << t.y << ")";
-}
-
-TEST(RouterTest, APieceOneGridStepLongCanBeHitAndDragged)
-{
-    // RightLeft with terminals 30 apart vertically: the middle piece is 30 long.
-    Terminals f;
-    auto w = f.wire({R, 100, 100}, {L, 220, 130});
-    ASSERT_EQ(w->connectorType, CT::RightLeft);
-    const Segment* middle = w->segments[1].get();
-    ASSERT_EQ(middle->y2 - middle->y1, 30);
-    EXPECT_EQ(middle->bound, QRectF(135, 85, 30, 60));
-    ASSERT_TRUE(w->hitTest(150, 115));
-    EXPECT_EQ(w->selectedSegment, middle);
-    w->beginMoveX(150);
-    w->beginMoveY(120);
-    w->moveTo(180, 120);
-    f.route(*w);
-    EXPECT_EQ(w->A3, 30);
-    EXPECT_EQ(middle->x1, 180);
 }
 
 // --- Dragging: every draggable piece of every route

@@ -318,6 +318,25 @@ TEST(ManagerTest, HoldForcesEditAndNeedsAChosenTerminal)
     EXPECT_FALSE(t.terminal("A", 1).isHold);
 }
 
+TEST(ManagerTest, ARunDropsAChosenTerminalSoTheNextTapAfterItStartsAFreshWire)
+{
+    Touches t("A = ContactNO\nB = ContactNO");
+    t.tap(t.at("A", 1));
+    ASSERT_EQ(t.m().node1.lock().get(), &t.terminal("A", 1));
+
+    t.start();
+    EXPECT_TRUE(t.m().node1.expired());
+    EXPECT_FALSE(t.terminal("A", 1).IsPressed);
+    t.stop();
+
+    // No wire from a terminal nobody sees chosen: the tap chooses B.1.
+    const int wires = t.wireCount();
+    t.tap(t.at("B", 1));
+    EXPECT_EQ(t.wireCount(), wires);
+    EXPECT_EQ(t.m().node1.lock().get(), &t.terminal("B", 1));
+    EXPECT_TRUE(t.terminal("B", 1).IsPressed);
+}
+
 TEST(ManagerTest, HoldModeEndsWhenItsTerminalHasGone)
 {
     Touches t("");

@@ -36,6 +36,12 @@ QString documentFolder()
 
 void useDocumentFolderForTesting(const QString& path) { testFolder() = path; }
 
+QString userFilesFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 bool exists(const QString& path) { return QFileInfo::exists(path); }
 
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes)

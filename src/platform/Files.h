@@ -19,6 +19,12 @@ QString documentFolder();
 // Points documentFolder() at another folder (tests); empty goes back.
 void useDocumentFolderForTesting(const QString& path);
 
+// Where a dialog over the user's own files starts (exports, imports, saved
+// pictures): their Documents folder, or their home folder when they have no
+// Documents folder (a dialog sent to a missing folder would fall back to the
+// process's working folder).
+QString userFilesFolder();
+
 // Whether anything, a file or a folder, is at the path.
 bool exists(const QString& path);
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 
 FileDialogs::FileDialogs(QWidget* screen, MDialog2* toasts)
@@ -34,8 +33,8 @@ QFileDialog* FileDialogs::makeDialog(const QString& caption)
     }
     auto* dialog = new QFileDialog(m_screen, caption);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    // Exports and imports go to and come from the user's own files.
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Exports, imports and pictures go to and come from the user's own files.
+    dialog->setDirectory(platform::Files::userFilesFolder());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_dialog = dialog;
     return dialog;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -129,6 +130,54 @@ TEST_F(FileDialogsTest, ADialogLeftOpenRunsNothingOnceTheScreenGoes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(screen.findChildren<QFileDialog*>().isEmpty());
+}
+
+// The user's home is a temporary folder, with or without a Documents folder,
+// while it lives.
+struct TemporaryHome {
+    QTemporaryDir home;
+    QByteArray oldHome = qgetenv("HOME");
+    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+
+    TemporaryHome()
+    {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        // No user-dirs file names another documents folder.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+};
+
+TEST_F(FileDialogsTest, ExportImportAndPicturesStartInDocumentsElseInHome)
+{
+    // Saving a copy serves exports and captured pictures alike.
+    const std::function<void()> open[] = {
+        [this] { offerCopy(); },
+        [this] { dialogs.pickTextFiles([](const QStringList&) {}); },
+    };
+    for (const bool hasDocuments : {false, true}) {
+        TemporaryHome user;
+        if (hasDocuments) {
+            ASSERT_TRUE(QDir(user.home.path()).mkdir("Documents"));
+        }
+        const QString expected = hasDocuments ? user.home.filePath("Documents") : user.home.path();
+        for (const auto& opening : open) {
+            outcome.reset();
+            opening();
+            ASSERT_NE(dialogs.openDialog(), nullptr);
+            EXPECT_EQ(QDir(dialogs.openDialog()->directory()).canonicalPath().toStdString(),
+                      QDir(expected).canonicalPath().toStdString())
+                << (hasDocuments ? "with" : "without") << " Documents";
+            dialogs.openDialog()->reject();
+        }
+    }
 }
 
 TEST_F(FileDialogsTest, ToastsGoToTheScreensDialogService)

@@ -57,6 +57,29 @@ TEST(ToastTest, PlacedFromTheEdgesAndReplacedByTheNext)
     EXPECT_EQ(screen.findChildren<QFrame*>(QStringLiteral("toast")).size(), 1) << "the first toast is gone at once";
 }
 
+TEST(ToastTest, KeepsItsMarginsWhenTheScreenIsResized)
+{
+    for (const bool atTop : {false, true}) {
+        QWidget screen;
+        screen.resize(800, 600);
+        screen.show();
+        MDialog2 dialog(&screen);
+        dialog.showToast(QStringLiteral("This component is limited to 50 due to simulation performance"), atTop, white,
+                         MColors::colorAccent);
+        QFrame* box = shownToast(screen);
+        ASSERT_NE(box, nullptr);
+        const int oneLine = box->height();
+        screen.resize(300, 900);
+        EXPECT_EQ(box->x(), 20) << atTop;
+        EXPECT_EQ(box->width(), 260) << atTop;
+        EXPECT_GT(box->height(), oneLine) << "the text wraps in the narrower box";
+        if (atTop)
+            EXPECT_EQ(box->y(), 60);
+        else
+            EXPECT_EQ(box->geometry().bottom() + 1, 900 - 60);
+    }
+}
+
 TEST(ToastTest, GoneAfterItsTime)
 {
     QWidget screen;

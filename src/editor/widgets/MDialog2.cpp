@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -25,11 +26,46 @@
 #include <QVBoxLayout>
 
 namespace {
+
 constexpr int toastMillis = 1800;
 constexpr int sideMargin = 20;
 constexpr int edgeMargin = 60;
 constexpr int inset = 15;
-}
+
+// A toast's box, kept at its margins from the screen's edges while the
+// screen is resized: as wide as the screen less the sides, as high as its
+// text needs at that width.
+class ToastBox : public QFrame {
+public:
+    ToastBox(QWidget* screen, bool atTop)
+        : QFrame(screen)
+        , m_atTop(atTop)
+    {
+        screen->installEventFilter(this);
+    }
+
+    void place()
+    {
+        const QWidget* screen = parentWidget();
+        const int width = std::max(0, screen->width() - 2 * sideMargin);
+        const int height = layout()->totalHeightForWidth(width);
+        const int y = m_atTop ? edgeMargin : screen->height() - edgeMargin - height;
+        setGeometry(sideMargin, y, width, height);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    bool m_atTop;
+};
+
+} // namespace
 
 MDialog2::MDialog2(QWidget* screen)
     : vc(screen)
@@ -52,7 +88,7 @@ void MDialog2::showToast(const QString& text, bool atTop, const platform::RGBA& 
         update();
     if (!vc)
         return;
-    auto* box = new QFrame(vc);
+    auto* box = new ToastBox(vc, atTop);
     box->setObjectName(QStringLiteral("toast"));
     QColor back = background.toQColor();
     back.setAlphaF(0.95f);
@@ -68,10 +104,7 @@ void MDialog2::showToast(const QString& text, bool atTop, const platform::RGBA& 
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(inset, inset, inset, inset);
     layout->addWidget(label);
-    const int width = std::max(0, vc->width() - 2 * sideMargin);
-    const int height = label->heightForWidth(width - 2 * inset) + 2 * inset;
-    const int y = atTop ? edgeMargin : vc->height() - edgeMargin - height;
-    box->setGeometry(sideMargin, y, width, height);
+    box->place();
     box->show();
     box->raise();
     toastContainer = box;

@@ -2,6 +2,7 @@
 
 #include "editor/widgets/BarStyle.h"
 #include "platform/Icons.h"
+#include "platform/widgets/DialogLook.h"
 #include "platform/widgets/ScreenHost.h"
 #include "render/MColors.h"
 
@@ -21,6 +22,7 @@ constexpr int iconSize = 24;
 QHBoxLayout* build(QWidget* screen, QWidget* content)
 {
     BarStyle::setBackground(screen, MColors::colorScreenBackground);
+    platform::DialogLook::setAppearance(screen, platform::Appearance::Dark);
     auto* bar = new QWidget(screen);
     bar->setObjectName(QStringLiteral("contentCommandBar"));
     bar->setFixedHeight(barHeight);

@@ -32,7 +32,8 @@ namespace ScreenScene {
 constexpr int barHeight = 50;
 
 // Lays the screen out as the command bar above `content`, on the screen's
-// background; returns the bar's row, which takes buttons from the left.
+// dark background, which its dialogs follow; returns the bar's row, which
+// takes buttons from the left.
 QHBoxLayout* build(QWidget* screen, QWidget* content);
 
 // A 50 x 50 button of the command bar or a list row showing the white icon

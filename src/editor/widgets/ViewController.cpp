@@ -17,6 +17,7 @@
 #include "model/MProject.h"
 #include "platform/SystemColors.h"
 #include "platform/widgets/ActivityIndicator.h"
+#include "platform/widgets/DialogLook.h"
 #include "platform/widgets/ScreenHost.h"
 #include "render/MColors.h"
 #include "render/MGraphics.h"
@@ -431,6 +432,7 @@ void ViewController::updateBars()
     const auto s = std::size_t(state);
     const bool holding = m && m->isHolding;
     const bool dark = !g || g->theme == THEME::DARK;
+    platform::DialogLook::setAppearance(this, dark ? platform::Appearance::Dark : platform::Appearance::Light);
 
     elementBar->setVisible(paletteShown[s]);
     commandBar->show();

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace platform {
 
 Alert::Alert(QWidget* parent, const QString& title, const QString& message)
@@ -19,8 +21,6 @@ Alert::Alert(QWidget* parent, const QString& title, const QString& message, bool
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
-    // The width of an alert on a large touch screen; its buttons share it.
-    setMinimumWidth(270);
     if (!title.isEmpty()) {
         auto* heading = new QLabel(title, this);
         heading->setObjectName(QStringLiteral("alertTitle"));
@@ -38,6 +38,15 @@ Alert::Alert(QWidget* parent, const QString& title, const QString& message, bool
         m_layout->addWidget(text);
     }
     m_layout->addLayout(m_buttons);
+}
+
+QSize Alert::sizeHint() const
+{
+    // The width of an alert on a large touch screen, which its buttons share;
+    // narrower only where the window is.
+    QSize hint = QDialog::sizeHint();
+    hint.setWidth(std::max(hint.width(), 270));
+    return hint;
 }
 
 Alert* Alert::menu(QWidget* parent) { return new Alert(parent, QString(), QString(), true); }

@@ -16,7 +16,7 @@ namespace platform {
 // in the order added; or a menu, a column of buttons without title. It is
 // opened with open(), never exec(), so no nested event loop runs while a
 // tick, a paint or a touch handler is still on the stack; it deletes itself
-// once closed.
+// once closed. It takes the look of the screen it opens over (DialogLook).
 class Alert : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +43,8 @@ public:
 
     // Escape, the window's close button and the cancel-style button.
     void reject() override;
+
+    QSize sizeHint() const override;
 
 private:
     Alert(QWidget* parent, const QString& title, const QString& message, bool isMenu);

@@ -1,6 +1,7 @@
 #include "files/widgets/FileDialogs.h"
 
 #include "editor/widgets/MDialog2.h"
+#include "support/TempHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,29 +133,6 @@ TEST_F(FileDialogsTest, ADialogLeftOpenRunsNothingOnceTheScreenGoes)
     EXPECT_TRUE(screen.findChildren<QFileDialog*>().isEmpty());
 }
 
-// The user's home is a temporary folder, with or without a Documents folder,
-// while it lives.
-struct TemporaryHome {
-    QTemporaryDir home;
-    QByteArray oldHome = qgetenv("HOME");
-    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-
-    TemporaryHome()
-    {
-        qputenv("HOME", QFile::encodeName(home.path()));
-        // No user-dirs file names another documents folder.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
-    }
-    ~TemporaryHome()
-    {
-        qputenv("HOME", oldHome);
-        if (oldConfig.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-    }
-};
-
 TEST_F(FileDialogsTest, ExportImportAndPicturesStartInDocumentsElseInHome)
 {
     // Saving a copy serves exports and captured pictures alike.
@@ -163,11 +141,11 @@ TEST_F(FileDialogsTest, ExportImportAndPicturesStartInDocumentsElseInHome)
         [this] { dialogs.pickTextFiles([](const QStringList&) {}); },
     };
     for (const bool hasDocuments : {false, true}) {
-        TemporaryHome user;
+        TempHome home;
         if (hasDocuments) {
-            ASSERT_TRUE(QDir(user.home.path()).mkdir("Documents"));
+            ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
         }
-        const QString expected = hasDocuments ? user.home.filePath("Documents") : user.home.path();
+        const QString expected = hasDocuments ? home.path("Documents") : home.path();
         for (const auto& opening : open) {
             outcome.reset();
             opening();

@@ -150,6 +150,28 @@ TEST(PaletteTest, ATapReleasesAHeldTerminalAndClosesThePropertyBar)
     EXPECT_GT(f.screen->redraws, redraws);
 }
 
+TEST(PaletteTest, ATapRefusedAtTheClassLimitStillReleasesAHeldTerminal)
+{
+    PaletteFixture f;
+    for (int i = 0; i < 50; ++i)
+        f.tap(f.bar.tile(QStringLiteral("btnContactor1")));
+    ASSERT_EQ(f.project->mVisuals.size(), 50u);
+    ASSERT_TRUE(f.screen->toasts.isEmpty());
+    const std::shared_ptr<Node> terminal = std::static_pointer_cast<Element>(f.last())->nodeList.front();
+    terminal->IsPressed = true;
+    f.project->manager->node1 = terminal;
+    f.project->manager->holdTerminal();
+    ASSERT_TRUE(f.project->manager->isHolding);
+
+    f.tap(f.bar.tile(QStringLiteral("btnContactor1")));
+    EXPECT_EQ(f.project->mVisuals.size(), 50u);
+    EXPECT_EQ(f.screen->toasts, QStringList{"This component is limited to 50 due to simulation performance"});
+    EXPECT_FALSE(f.project->manager->isHolding);
+    EXPECT_FALSE(terminal->isHold);
+    EXPECT_FALSE(terminal->IsPressed);
+    EXPECT_TRUE(f.project->manager->node1.expired());
+}
+
 // While a long press is in progress (on a tile or a command button), a tap
 // that ends adds nothing; once it is over, taps work again.
 TEST(PaletteTest, NoTapDuringALongPress)

@@ -14,14 +14,22 @@ const platform::RGBA white{1, 1, 1, 1};
 
 // Qt's coarse timers may fire up to 5 % early: 1.8 s can end after 1.71 s.
 constexpr qint64 toastTimeAtLeast = 1700;
+// ... or 5 % late. Counted in waits of at least 10 ms each, which a machine
+// too busy to wake a timer on time can only make fewer: 1.89 s is at most
+// 189 of them, and a toast that stays 2.4 s or longer has outlasted 240.
+constexpr int toastWaitsAtMost = 240;
 
 // Milliseconds from the clock's start until the toast is gone, or -1 when it
-// is still up after a generous wait. Polling rather than one fixed wait keeps
-// the tests right on a machine too busy to wake a timer on time.
-qint64 goneAfter(const MDialog2& dialog, const QElapsedTimer& clock)
+// is still up after a generous wait; `waits` counts the 10 ms waits it was
+// still up after. Polling rather than one fixed wait keeps the tests right
+// on a machine too busy to wake a timer on time.
+qint64 goneAfter(const MDialog2& dialog, const QElapsedTimer& clock, int* waits = nullptr)
 {
-    while (dialog.isToastShown() && clock.elapsed() < 10000)
+    int n = 0;
+    for (; dialog.isToastShown() && clock.elapsed() < 10000; ++n)
         QTest::qWait(10);
+    if (waits)
+        *waits = n;
     return dialog.isToastShown() ? -1 : clock.elapsed();
 }
 
@@ -89,8 +97,10 @@ TEST(ToastTest, GoneAfterItsTime)
     clock.start();
     dialog.showToast(QStringLiteral("x"), false, white, MColors::colorAccent);
     EXPECT_TRUE(dialog.isToastShown());
-    const qint64 gone = goneAfter(dialog, clock);
+    int waits = 0;
+    const qint64 gone = goneAfter(dialog, clock, &waits);
     EXPECT_GE(gone, toastTimeAtLeast);
+    EXPECT_LE(waits, toastWaitsAtMost) << "gone after " << gone << " ms";
 }
 
 TEST(ToastTest, NothingWithoutAScreen)
@@ -119,8 +129,10 @@ TEST(ToastTest, AReplacingToastStaysItsOwnTime)
     EXPECT_EQ(dialog.toastText(), QStringLiteral("second"));
     // The first toast's time ends while the second is up: the second stays
     // its own whole time.
-    const qint64 gone = goneAfter(dialog, clock);
+    int waits = 0;
+    const qint64 gone = goneAfter(dialog, clock, &waits);
     EXPECT_GE(gone, toastTimeAtLeast);
+    EXPECT_LE(waits, toastWaitsAtMost) << "gone after " << gone << " ms";
 }
 
 } // namespace

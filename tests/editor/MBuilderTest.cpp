@@ -96,6 +96,8 @@ TEST(MBuilderTest, StepsWrapAtBothEnds)
     const StepCase cases[] = {
         {"number up past max", "CoilK", T::NUMBER, number("20", 20), Step::RIGHT, "1", numberIs("1")},
         {"number down past 1", "CoilK", T::NUMBER, number("1", 20), Step::LEFT, "20", numberIs("20")},
+        {"number up to max", "CoilK", T::NUMBER, number("19", 20), Step::RIGHT, "20", numberIs("20")},
+        {"number down to 1", "CoilK", T::NUMBER, number("2", 20), Step::LEFT, "1", numberIs("1")},
         {"number not a number", "CoilK", T::NUMBER, number("1a", 20), Step::RIGHT, "1a", numberIs("1a")},
         {"number at the int64 end", "CoilK", T::NUMBER, number("9223372036854775807", 20), Step::RIGHT, "1",
          numberIs("1")},
@@ -103,6 +105,10 @@ TEST(MBuilderTest, StepsWrapAtBothEnds)
          delayIs(&MVisual::index1Delay, 1)},
         {"delay down past 1", "ContactDelayOnNO", T::DELAY, delay(&MVisual::index1Delay, 1), Step::LEFT, "60",
          delayIs(&MVisual::index1Delay, 60)},
+        {"delay up to 60", "CoilDelayOn", T::DELAY, delay(&MVisual::index1Delay, 59), Step::RIGHT, "60",
+         delayIs(&MVisual::index1Delay, 60)},
+        {"delay down to 1", "ContactDelayOnNO", T::DELAY, delay(&MVisual::index1Delay, 2), Step::LEFT, "1",
+         delayIs(&MVisual::index1Delay, 1)},
         {"delay keeps its fraction", "CoilDelayOn", T::DELAY, delay(&MVisual::index1Delay, 2.5), Step::RIGHT, "3",
          delayIs(&MVisual::index1Delay, 3.5)},
         {"delay that is no number", "CoilDelayOn", T::DELAY, delay(&MVisual::index1Delay, nan), Step::RIGHT, "1",
@@ -114,8 +120,12 @@ TEST(MBuilderTest, StepsWrapAtBothEnds)
         {"size up past 100", "BaseText", T::SIZE, number("100", 200), Step::RIGHT, "10", numberIs("10")},
         {"size 99 up", "BaseText", T::SIZE, number("99", 200), Step::RIGHT, "10", numberIs("10")},
         {"size down past 10", "BaseText", T::SIZE, number("10", 200), Step::LEFT, "100", numberIs("100")},
+        {"size up to 100", "BaseText", T::SIZE, number("98", 200), Step::RIGHT, "100", numberIs("100")},
+        {"size down to 10", "BaseText", T::SIZE, number("12", 200), Step::LEFT, "10", numberIs("10")},
         {"tag up past the last", "ContactNO", T::TAG, tag("-EV"), Step::RIGHT, "-K", tagIs("-K")},
         {"tag down past the first", "ContactNO", T::TAG, tag("-K"), Step::LEFT, "-EV", tagIs("-EV")},
+        {"tag up to the last", "ContactNO", T::TAG, tag("-U"), Step::RIGHT, "-EV", tagIs("-EV")},
+        {"tag down to the first", "ContactNO", T::TAG, tag("-KM"), Step::LEFT, "-K", tagIs("-K")},
         {"tag not in the list, up", "ContactNO", T::TAG, tag("-X"), Step::RIGHT, "-K", tagIs("-K")},
         {"tag not in the list, down", "ContactNO", T::TAG, tag("-X"), Step::LEFT, "-EV", tagIs("-EV")},
         {"swatch steps down", "CoilK", T::NUMBER, number("5", 20), Step::SWATCH, "4", numberIs("4")},
@@ -146,7 +156,8 @@ TEST(MBuilderTest, ColoursWrapAndNeverReadPastTheTable)
         Step button;
         std::int64_t after;
     };
-    const Case cases[] = {{5, Step::RIGHT, 0}, {0, Step::LEFT, 5}, {17, Step::RIGHT, 0}, {-4, Step::LEFT, 5},
+    const Case cases[] = {{5, Step::RIGHT, 0}, {0, Step::LEFT, 5}, {4, Step::RIGHT, 5}, {1, Step::LEFT, 0},
+                          {17, Step::RIGHT, 0}, {-4, Step::LEFT, 5},
                           {std::numeric_limits<std::int64_t>::max(), Step::RIGHT, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
@@ -188,6 +199,14 @@ TEST(MBuilderTest, TerminalsWrapFromTheLastColumn)
     EXPECT_EQ(f.bar().value, QStringLiteral("13  14"));
     f.builder().stepValue(Step::LEFT);
     EXPECT_EQ(contact->index0Terminals, columns - 1);
+
+    // The steps just before the wraps stay inside.
+    contact->setTerminalIndex(columns - 2);
+    f.builder().stepValue(Step::RIGHT);
+    EXPECT_EQ(contact->index0Terminals, columns - 1);
+    contact->setTerminalIndex(1);
+    f.builder().stepValue(Step::LEFT);
+    EXPECT_EQ(contact->index0Terminals, 0);
 }
 
 TEST(MBuilderTest, FamilyNumbersSkipTheTakenOnes)

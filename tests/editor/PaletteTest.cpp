@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 // A palette bar on a circuit with a fake screen, touched the way a finger
@@ -74,15 +76,134 @@ TEST(PaletteTest, TheRowsAreEveryClassButTheHornAndFreeText)
     EXPECT_STREQ(Palette::rows().back().tile, "btnMotorDC");
 }
 
+// Every tile in strip order, with the full name its long press shows.
+struct TileName {
+    const char* tile;
+    const char* name; // UTF-8
+};
+const TileName tileNames[] = {
+    {"btnText", "Text"},
+    {"btnArrowSource", "Source Arrow"},
+    {"btnArrowDestination", "Destination Arrow"},
+    {"btnJunction", "Connection 2 points"},
+    {"btnJunction90", "Connection 2 points 90\u00B0"},
+    {"btnJunction3", "Connection 3 points"},
+    {"btnJunction4", "Connection 4 points"},
+    {"btnDiode", "Diode (It works only with DC current)"},
+    {"btnPowerSupply", "Power Supply"},
+    {"btnBattery", "Battery"},
+    {"btnGND", "Protection Earth"},
+    {"btnPE", "Protection Earth"},
+    {"btnSourceNegative", "Power Negative"},
+    {"btnSourcePositive", "Power Positive"},
+    {"btnSourceN", "Neutral"},
+    {"btnSourceL1", "Power Phase L1"},
+    {"btnSourceL2", "Power Phase L2"},
+    {"btnSourceL3", "Power Phase L3"},
+    {"btnSourceL1L2L3", "Power Phase L1 L2 L3"},
+    {"btnSourceL1L2L3N", "Power Phase L1 L2 L3 N"},
+    {"btnGenerator3", "Three-Phase Generator, (C1 and C2 for Auto Mode)"},
+    {"btnPhaseFailure", "Phase-Sequence Relay"},
+    {"btnLamp", "Signal Lamp"},
+    {"btnFlashingLamp", "Flashing Lamp"},
+    {"btnRing", "Ring"},
+    {"btnBuzzer", "Buzzer"},
+    {"btnSiren", "Siren"},
+    {"btnSolenoidCoil", "Solenoid Coil"},
+    {"btnCoilK", "Relay Coil"},
+    {"btnCoilKM", "Contactor Coil"},
+    {"btnImpulseCoil", "Impulse Relay"},
+    {"btnCoilOn", "On Delay Relay"},
+    {"btnCoilOff", "Off Delay Relay"},
+    {"btnCoilOnOff", "On/Off Delay Relay"},
+    {"btnCoilFlasher", "Flasher Relay"},
+    {"btnContactDelayOnNO", "On Delay Contact NO for Contactor"},
+    {"btnContactDelayOnNC", "On Delay Contact NC for Contactor"},
+    {"btnContactDelayOnC_CO", "On Delay Contact CON for Contactor"},
+    {"btnContactDelayOnNCNO", "On Delay Contact NC NO for Contactor"},
+    {"btnContactDelayOffNO", "Off Delay Contact NO for Contactor"},
+    {"btnContactDelayOffNC", "Off Delay Contact NC for Contactor"},
+    {"btnContactDelayOffC_CO", "Off Delay Contact CON for Contactor"},
+    {"btnContactDelayOffNCNO", "Off Delay Contact NC NO for Contactor"},
+    {"btnContactNO", "Contact NO"},
+    {"btnContactNC", "Contact NC"},
+    {"btnContactC_CO", "Contact CON"},
+    {"btnContactNCNO", "Contact NC NO"},
+    {"btnButtonNO", "Push Button NO"},
+    {"btnButtonNC", "Push Button NC"},
+    {"btnButtonC_CO", "Push Button CON"},
+    {"btnButtonNCNO", "Push Button NC NO"},
+    {"btnButtonCrossover", "Push Button Crossover"},
+    {"btnSwitchNO", "Switch NO"},
+    {"btnSwitchNC", "Switch NC"},
+    {"btnSwitchC_CO", "Switch CON"},
+    {"btnSwitchNCNO", "Switch NC NO"},
+    {"btnSwitchCrossover", "Switch Crossover"},
+    {"btnSwitchC_3P_O", "Switch 3 Positions I-O-II"},
+    {"btnSwitchC_3P", "Switch 3 Positions I-II-III"},
+    {"btnEmergencyNO", "Emergency Button NO"},
+    {"btnEmergencyNC", "Emergency Button NC"},
+    {"btnEmergencyC_CO", "Emergency Button CON"},
+    {"btnEmergencyNCNO", "Emergency Button NC NO"},
+    {"btnLimitNO", "Limit Switch NO"},
+    {"btnLimitNC", "Limit Switch NC"},
+    {"btnLimitC_CO", "Limit Switch CON"},
+    {"btnLimitNCNO", "Limit Switch NC NO"},
+    {"btnContactor1", "Contactor 1P"},
+    {"btnContactor2", "Contactor 2P"},
+    {"btnContactor3", "Contactor 3P"},
+    {"btnContactor4", "Contactor 4P"},
+    {"btnFuse1", "Fuse Switch-Disconnector 1P"},
+    {"btnFuse2N", "Fuse Switch-Disconnector 2P Ph+N"},
+    {"btnFuse2", "Fuse Switch-Disconnector 2P"},
+    {"btnFuse3", "Fuse Switch-Disconnector 3P"},
+    {"btnFuse4N", "Fuse Switch-Disconnector 4P 3Ph+N"},
+    {"btnFuse4", "Fuse Switch-Disconnector 4P"},
+    {"btnIsolator1", "Isolator 1P"},
+    {"btnIsolator2", "Isolator 2P"},
+    {"btnIsolator3", "Isolator 3P"},
+    {"btnIsolator4", "Isolator 4P"},
+    {"btnBreaker1", "Circuit Breaker 1P"},
+    {"btnBreaker2", "Circuit Breaker 2P"},
+    {"btnBreaker3", "Circuit Breaker 3P"},
+    {"btnBreaker4", "Circuit Breaker 4P"},
+    {"btnDBreaker1", "Differential Circuit Breaker 1P"},
+    {"btnDBreaker2", "Differential Circuit Breaker 2P"},
+    {"btnDBreaker4", "Differential Circuit Breaker 4P"},
+    {"btnMBreaker1", "Magnetic Circuit Breaker 1P"},
+    {"btnMBreaker2N", "Magnetic Circuit Breaker 2P Ph+N"},
+    {"btnMBreaker2", "Magnetic Circuit Breaker 2P"},
+    {"btnMBreaker3", "Magnetic Circuit Breaker 3P"},
+    {"btnMBreaker4N", "Magnetic Circuit Breaker 4P 3Ph+N"},
+    {"btnMBreaker4", "Magnetic Circuit Breaker 4P"},
+    {"btnMTBreaker1", "Thermal-Magnetic Circuit Breaker 1P"},
+    {"btnMTBreaker2N", "Thermal-Magnetic Circuit Breaker 2P Ph+N"},
+    {"btnMTBreaker2", "Thermal-Magnetic Circuit Breaker 2P"},
+    {"btnMTBreaker3", "Thermal-Magnetic Circuit Breaker 3P"},
+    {"btnMTBreaker4N", "Thermal-Magnetic Circuit Breaker 4P 3Ph+N"},
+    {"btnMTBreaker4", "Thermal-Magnetic Circuit Breaker 4P"},
+    {"btnOverload1", "Overload Relay 1P"},
+    {"btnOverload2", "Overload Relay 2P"},
+    {"btnOverload3", "Overload Relay 3P"},
+    {"btnMotorAC", "Single-Phase Motor"},
+    {"btnMotor3Ph", "Three-Phase Motor"},
+    {"btnMotorStarDelta", "Three-Phase Motor Star/Delta"},
+    {"btnMotorTwoSpeeds", "Three-Phase Motor Two Speed Separated Windings"},
+    {"btnMotorDhalander", "Three-Phase Motor Dhalander"},
+    {"btnMotorDC", "DC Motor"},
+};
+
 // Every tile, tapped, adds an object of its row's class; held, it shows its
-// row's name and adds nothing.
+// full name and adds nothing.
 TEST(PaletteTest, EveryTileAddsItsClassAndNamesIt)
 {
     PaletteFixture f;
+    ASSERT_EQ(std::size(tileNames), Palette::rows().size());
     ASSERT_EQ(f.bar.tiles.size(), Palette::rows().size());
     for (std::size_t i = 0; i < Palette::rows().size(); ++i) {
         const Palette::Row& row = Palette::rows()[i];
         SCOPED_TRACE(row.tile);
+        ASSERT_STREQ(row.tile, tileNames[i].tile);
         ElementView* tile = f.bar.tiles[i];
         ASSERT_EQ(f.bar.tile(QString::fromLatin1(row.tile)), tile);
         ASSERT_TRUE(tile->path.has_value());
@@ -91,7 +212,7 @@ TEST(PaletteTest, EveryTileAddsItsClassAndNamesIt)
 
         const std::size_t count = f.project->mVisuals.size();
         f.hold(tile);
-        EXPECT_EQ(f.screen->toasts.last(), Palette::longPressName(row));
+        EXPECT_EQ(f.screen->toasts.last(), QString::fromUtf8(tileNames[i].name));
         EXPECT_EQ(f.project->mVisuals.size(), count) << "a long press adds nothing";
 
         f.tap(tile);

@@ -168,7 +168,8 @@ TEST(AppSheetTest, HomeScreen)
     save(seen(app.window), "home-toast");
 }
 
-TEST(AppSheetTest, HomeScreenEmpty)
+// Only a picture: the test suite does not run it.
+TEST(AppPictures, HomeScreenEmpty)
 {
     App app;
     app.start();

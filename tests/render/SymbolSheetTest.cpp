@@ -1,6 +1,7 @@
-// Draws every symbol of the library, in its states, onto picture sheets under
-// <build>/sheets, so people can look at the symbols: library.png holds all of
-// them, the other sheets one group each.
+// Draws every symbol of the library, in its states, onto picture sheets for
+// people to look at, written as symbols-*.png to $RELAYSIM_SCREENSHOTS, else
+// <build>/sheets (scripts/screenshots runs it; the test suite does not):
+// symbols-library.png holds all of them, the other sheets one group each.
 
 #include "render/RenderFixtures.h"
 
@@ -395,10 +396,11 @@ QImage stack(const std::vector<QImage>& parts)
     return all;
 }
 
-TEST(SymbolSheetTest, WritesEverySymbolToPictureSheets)
+TEST(SymbolPictures, EverySymbolOnPictureSheets)
 {
     TempDefaults defaults;
-    const QString folder = QStringLiteral(RELAYSIM_BUILD_DIR "/sheets");
+    const QString chosen = qEnvironmentVariable("RELAYSIM_SCREENSHOTS");
+    const QString folder = chosen.isEmpty() ? QStringLiteral(RELAYSIM_BUILD_DIR "/sheets") : chosen;
     ASSERT_TRUE(QDir().mkpath(folder));
     const std::pair<const char*, Sheet> sheets[] = {
         {"contacts", contactSheet()},
@@ -409,10 +411,10 @@ TEST(SymbolSheetTest, WritesEverySymbolToPictureSheets)
     std::vector<QImage> images;
     for (const auto& [name, sheet] : sheets) {
         // Each group in full size, all of them together at half size.
-        EXPECT_TRUE(render(sheet, 1).save(folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png")));
+        EXPECT_TRUE(render(sheet, 1).save(folder + QStringLiteral("/symbols-") + QString::fromLatin1(name) + QStringLiteral(".png")));
         images.push_back(render(sheet, 0.5));
     }
-    EXPECT_TRUE(stack(images).save(folder + QStringLiteral("/library.png")));
+    EXPECT_TRUE(stack(images).save(folder + QStringLiteral("/symbols-library.png")));
 }
 
 } // namespace

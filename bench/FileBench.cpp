@@ -52,7 +52,7 @@ void save(benchmark::State& state, const GeneratedCircuit& g)
     const QString path = dir.filePath(QStringLiteral("circuit.txt"));
     for (auto _ : state) {
         const QByteArray stored = IO::encode(IO::serialize(*g.circuit->project));
-        if (platform::Files::writeAtomically(path, stored))
+        if (platform::Files::writeAtomically(path, stored, platform::Files::Existing::Replace))
             state.SkipWithError("the file could not be written");
     }
     setCounters(state, g);

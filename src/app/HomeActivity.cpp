@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <new>
 
 // The list as the view sees it: a row's name and its file.
 class HomeActivity::Rows : public QAbstractListModel {
@@ -46,7 +47,7 @@ public:
             return {};
         const QString& url = m_files[index.row()];
         if (role == Qt::DisplayRole)
-            return platform::withoutLastExtension(QFileInfo(url).fileName());
+            return platform::withoutLastExtension(platform::displayName(QFileInfo(url).fileName()));
         if (role == Qt::UserRole)
             return url;
         return {};
@@ -120,15 +121,30 @@ void HomeActivity::openRow(int row)
     if (row < 0 || row >= circuitListUrl.size())
         return;
     const QString url = circuitListUrl[row];
-    // A file that cannot be read as text (a folder, a binary file) is refused
-    // like one that does not decode.
+    // A file that cannot be read as text (a folder, a FIFO, a binary or a
+    // huge file) is refused like one that does not decode.
     openCircuit(platform::Files::readText(url).value_or(QString()), url);
 }
 
+namespace {
+
+// Whether the stored text decodes and reads as a circuit. A text too large
+// for the memory left is refused like any other.
+bool isCircuit(const QString& text)
+{
+    try {
+        const std::optional<QStringList> lines = IO::decode(text.toUtf8());
+        return lines && IO::validate(*lines);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+} // namespace
+
 void HomeActivity::openCircuit(const QString& text, const QString& url)
 {
-    const std::optional<QStringList> lines = IO::decode(text.toUtf8());
-    if (!lines || !IO::validate(*lines)) {
+    if (!isCircuit(text)) {
         dialog->showToast(QStringLiteral("This file is not supported!"), false, platform::SystemColors::white(),
                           platform::SystemColors::plainOrange());
         return;

@@ -13,13 +13,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -46,10 +46,10 @@ bool isInDocumentFolder(const QString& path)
         && QDir::cleanPath(file.absolutePath()) == platform::Files::documentFolder();
 }
 
-// Stores the text at the path; the error shown and logged, else nothing.
-std::optional<QString> store(const QString& path, const QString& text)
+// Stores the text at the path; the error logged, else nothing.
+std::optional<QString> store(const QString& path, const QString& text, platform::Files::Existing existing)
 {
-    std::optional<QString> error = platform::Files::writeAtomically(path, encode(text));
+    std::optional<QString> error = platform::Files::writeAtomically(path, encode(text), existing);
     if (error)
         qDebug().noquote() << *error;
     return error;
@@ -61,12 +61,19 @@ QString firstFreeNumbered(const QDir& folder, const QString& base)
 {
     for (qint64 i = 1;; ++i) {
         const QString candidate = folder.filePath(base + QLatin1Char('(') + QString::number(i) + QStringLiteral(").txt"));
-        if (!platform::Files::exists(candidate))
+        if (!platform::Files::isTaken(candidate))
             return candidate;
     }
 }
 
-// A picked file copied into the document folder; the reason when it is not.
+// How a message names a file that was refused, and why: "<name> (<reason>)".
+QString refusedFile(const QString& path, const QString& reason)
+{
+    return platform::displayName(QFileInfo(path).fileName()) + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+// A picked file copied into the document folder, as a new file that never
+// replaces anything; the reason when it is not.
 std::optional<QString> importFile(const QString& picked)
 {
     QString error;
@@ -74,7 +81,11 @@ std::optional<QString> importFile(const QString& picked)
     if (!text)
         return error;
     const QString destination = uniqueImportURL(QDir(platform::Files::documentFolder()).filePath(QFileInfo(picked).fileName()));
-    return platform::Files::writeAtomically(destination, text->toUtf8());
+    try {
+        return platform::Files::writeAtomically(destination, text->toUtf8(), platform::Files::Existing::Refuse);
+    } catch (const std::bad_alloc&) {
+        return QCoreApplication::translate("Files", "Not enough memory to read the file");
+    }
 }
 
 } // namespace
@@ -83,7 +94,9 @@ void save(MProject& project, const QString& text)
 {
     if (!project.url)
         return;
-    if (const auto error = store(*project.url, text))
+    // The circuit's own file is replaced; when that is a link, the link is
+    // replaced, and what it pointed at, outside the folder, is left alone.
+    if (const auto error = store(*project.url, text, platform::Files::Existing::Replace))
         toast(project, *error, true);
     else
         toast(project, tr("File saved"), false);
@@ -96,7 +109,7 @@ void saveAs(MProject& project, const QString& text, const QString& path)
         return;
     }
     QDir().mkpath(platform::Files::documentFolder());
-    if (const auto error = store(path, text)) {
+    if (const auto error = store(path, text, platform::Files::Existing::Refuse)) {
         toast(project, *error, true);
         return;
     }
@@ -111,14 +124,14 @@ std::optional<QString> uniqueFileURL(const QString& path, const QString& name)
         return std::nullopt;
     const QDir folder = QFileInfo(path).absoluteDir();
     const QString candidate = folder.filePath(name + QStringLiteral(".txt"));
-    if (!platform::Files::exists(candidate))
+    if (!platform::Files::isTaken(candidate))
         return candidate;
     return firstFreeNumbered(folder, name);
 }
 
 QString uniqueImportURL(const QString& path)
 {
-    if (!platform::Files::exists(path))
+    if (!platform::Files::isTaken(path))
         return path;
     const QFileInfo file(path);
     return firstFreeNumbered(file.absoluteDir(), platform::withoutLastExtension(file.fileName()));
@@ -134,15 +147,20 @@ std::optional<QStringList> circuitFiles()
         qDebug().noquote() << tr("The circuit folder cannot be read:") << folder;
         return std::nullopt;
     }
+    // Read byte for byte: Qt's own listing leaves out names that are not
+    // UTF-8, and those files could then never be opened or removed.
+    QString error;
+    const std::optional<QStringList> entries = platform::Files::entryNames(folder, &error);
+    if (!entries) {
+        qDebug().noquote() << tr("The circuit folder cannot be read:") << folder << error;
+        return std::nullopt;
+    }
     // Sorted by scalar values: QString compares UTF-16 units, which order
     // characters beyond U+FFFF before some below it.
     std::vector<std::pair<QList<uint>, QString>> named;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString name = entries.fileName();
+    for (const QString& name : *entries) {
         if (platform::lastExtension(name) == QLatin1String("txt"))
-            named.emplace_back(name.normalized(QString::NormalizationForm_C).toUcs4(), entries.filePath());
+            named.emplace_back(name.normalized(QString::NormalizationForm_C).toUcs4(), folder + QLatin1Char('/') + name);
     }
     std::sort(named.begin(), named.end());
     QStringList files;
@@ -154,6 +172,13 @@ std::optional<QStringList> circuitFiles()
 
 void shareFile(IFileDialogs& dialogs, const QString& path)
 {
+    // Only what can be read is offered (not a FIFO, a folder or a huge file).
+    platform::Files::ReadError error;
+    if (!platform::Files::readBytes(path, &error)) {
+        qDebug().noquote() << path << error.text;
+        dialogs.showToast(tr("Not exported: ") + refusedFile(path, error.text), true);
+        return;
+    }
     IFileDialogs* shown = &dialogs;
     dialogs.saveCopy(path, [shown](IFileDialogs::Outcome outcome, const QString& error) {
         if (outcome == IFileDialogs::Outcome::Failed)
@@ -198,7 +223,7 @@ void showDocumentPicker(IFileDialogs& dialogs, std::function<void()> imported)
         for (const QString& picked : paths) {
             if (const auto error = importFile(picked)) {
                 qDebug().noquote() << picked << *error;
-                skipped << QFileInfo(picked).fileName() + QStringLiteral(" (") + *error + QLatin1Char(')');
+                skipped << refusedFile(picked, *error);
             }
         }
         if (!skipped.isEmpty())

@@ -16,16 +16,20 @@ namespace IO {
 
 // Writes the circuit text, stored (base64), atomically to the circuit's own
 // file. The screen then shows "File saved", or the system's error in orange;
-// a failed save leaves the old file whole.
+// a failed save leaves the old file whole. When the circuit's file is a link,
+// the link is replaced by the saved file: nothing is written outside the
+// folder.
 void save(MProject& project, const QString& text);
 
-// Like save, to `path`, which must be a file directly in the document folder.
-// A circuit without a file of its own adopts the new one; one that has a file
-// keeps it (the new file is a copy).
+// Like save, to `path`, which must be a new file directly in the document
+// folder: whatever stands there already is never replaced. A circuit without
+// a file of its own adopts the new one; one that has a file keeps it (the new
+// file is a copy).
 void saveAs(MProject& project, const QString& text, const QString& path);
 
-// "<name>.txt" in the folder of `path`, or when anything (a file or folder)
-// is there, the first free "<name>(1).txt", "<name>(2).txt", ... Nothing for
+// "<name>.txt" in the folder of `path`, or when that name is taken (anything
+// at all is there, platform::Files::isTaken), the first free "<name>(1).txt",
+// "<name>(2).txt", ... Nothing for
 // an empty name or one that holds a path separator or NUL, which would
 // reach out of the folder.
 std::optional<QString> uniqueFileURL(const QString& path, const QString& name);
@@ -42,7 +46,9 @@ QString uniqueImportURL(const QString& path);
 // why.
 std::optional<QStringList> circuitFiles();
 
-// Offers to save a copy of the circuit file elsewhere; an error is shown.
+// Offers to save a copy of the circuit file elsewhere; an error is shown. A
+// file that cannot be read (not a regular file, too large) is never offered:
+// an orange message names it.
 void shareFile(IFileDialogs& dialogs, const QString& path);
 
 // Offers to save a copy of a picture of the circuit, written as

@@ -209,6 +209,7 @@ TEST_F(FileStoreTest, ASaveIntoAMissingFolderFailsVisibly)
 
 TEST_F(FileStoreTest, SharingAFileShowsOnlyAnError)
 {
+    writeFile(docs.path("a.txt"), "x");
     FakeFileDialogs dialogs;
     for (const auto outcome : {IFileDialogs::Outcome::Completed, IFileDialogs::Outcome::Cancelled}) {
         IO::shareFile(dialogs, docs.path("a.txt"));

@@ -9,6 +9,7 @@
 #include "model/FieldText.h"
 #include "model/MProject.h"
 #include "platform/FileNames.h"
+#include "platform/Files.h"
 #include "platform/widgets/Alert.h"
 #include "platform/widgets/ScreenHost.h"
 #include "render/MColors.h"
@@ -16,7 +17,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
@@ -291,7 +291,7 @@ void MDialog2::showDefaultSettingsDialog(SettingsScreen* screen)
 void MDialog2::configureRenameField(QLineEdit& field, const QString& url)
 {
     field.setPlaceholderText(QStringLiteral("Enter a name"));
-    field.setText(QFileInfo(url).completeBaseName());
+    field.setText(platform::withoutLastExtension(platform::displayName(QFileInfo(url).fileName())));
 }
 
 void MDialog2::renameFile(const QString& url, const QString& name, CircuitListScreen* home)
@@ -304,8 +304,11 @@ void MDialog2::renameFile(const QString& url, const QString& name, CircuitListSc
     DocumentStore* store = DocumentStore::installed();
     if (!store)
         return;
-    if (!QDir().rename(url, store->uniqueFileURL(url, name))) {
+    // Never onto anything that stands at the new name, and never by copying:
+    // a file that cannot be renamed stays as it is.
+    if (const auto error = platform::Files::moveWithoutReplacing(url, store->uniqueFileURL(url, name))) {
         qDebug().noquote() << "Error renaming this file!";
+        qDebug().noquote() << *error;
         return;
     }
     reload(home);
@@ -313,8 +316,9 @@ void MDialog2::renameFile(const QString& url, const QString& name, CircuitListSc
 
 void MDialog2::removeFile(const QString& url, CircuitListScreen* home)
 {
-    if (!QFile::remove(url)) {
+    if (const auto error = platform::Files::remove(url)) {
         qDebug().noquote() << "Error removing this file!";
+        qDebug().noquote() << *error;
         return;
     }
     reload(home);
@@ -335,7 +339,7 @@ void MDialog2::saveAsNamed(const QString& name, MProject* project, const QString
     if (!store)
         return;
     QString target = QDir(store->documentFolder()).filePath(name + QStringLiteral(".txt"));
-    if (QFileInfo::exists(target))
+    if (platform::Files::isTaken(target))
         target = store->uniqueFileURL(target, name);
     store->saveAs(*project, text, target);
 }

@@ -1,11 +1,11 @@
 #include "files/widgets/FileDialogs.h"
 
 #include "editor/widgets/MDialog2.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "platform/SystemColors.h"
 #include "render/MColors.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -45,17 +45,18 @@ void FileDialogs::saveCopy(const QString& path, CopyDone done)
     QFileDialog* dialog = makeDialog(tr("Save a copy as…"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->selectFile(QFileInfo(path).fileName());
+    dialog->selectFile(platform::displayName(QFileInfo(path).fileName()));
     connect(dialog, &QFileDialog::fileSelected, this, [path, done](const QString& target) {
-        QFile source(path);
-        if (!source.open(QIODevice::ReadOnly)) {
-            done(Outcome::Failed, source.errorString());
+        platform::Files::ReadError error;
+        const std::optional<QByteArray> bytes = platform::Files::readBytes(path, &error);
+        if (!bytes) {
+            done(Outcome::Failed, error.text);
             return;
         }
         // Written in one piece, so an existing file the user agreed to
         // replace is never left half overwritten.
-        if (const auto error = platform::Files::writeAtomically(target, source.readAll()))
-            done(Outcome::Failed, *error);
+        if (const auto failure = platform::Files::writeAtomically(target, *bytes, platform::Files::Existing::Replace))
+            done(Outcome::Failed, *failure);
         else
             done(Outcome::Completed, QString());
     });

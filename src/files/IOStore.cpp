@@ -73,18 +73,20 @@ QString refusedFile(const QString& path, const QString& reason)
 }
 
 // A picked file copied into the document folder, as a new file that never
-// replaces anything; the reason when it is not.
+// replaces anything; the reason when it is not (running out of memory is one
+// more reason).
 std::optional<QString> importFile(const QString& picked)
 {
-    QString error;
-    const std::optional<QString> text = platform::Files::readText(picked, &error);
-    if (!text)
-        return error;
-    const QString destination = uniqueImportURL(QDir(platform::Files::documentFolder()).filePath(QFileInfo(picked).fileName()));
     try {
+        QString error;
+        const std::optional<QString> text = platform::Files::readText(picked, &error);
+        if (!text)
+            return error;
+        const QString destination =
+            uniqueImportURL(QDir(platform::Files::documentFolder()).filePath(QFileInfo(picked).fileName()));
         return platform::Files::writeAtomically(destination, text->toUtf8(), platform::Files::Existing::Refuse);
     } catch (const std::bad_alloc&) {
-        return QCoreApplication::translate("Files", "Not enough memory to read the file");
+        return tr("Not enough memory");
     }
 }
 

@@ -29,9 +29,8 @@ void saveAs(MProject& project, const QString& text, const QString& path);
 
 // "<name>.txt" in the folder of `path`, or when that name is taken (anything
 // at all is there, platform::Files::isTaken), the first free "<name>(1).txt",
-// "<name>(2).txt", ... Nothing for
-// an empty name or one that holds a path separator or NUL, which would
-// reach out of the folder.
+// "<name>(2).txt", ... Nothing for an empty name or one that holds a path
+// separator or NUL, which would reach out of the folder.
 std::optional<QString> uniqueFileURL(const QString& path, const QString& name);
 
 // `path` itself when nothing is there; else the first free "<base>(i).txt"

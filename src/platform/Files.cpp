@@ -137,7 +137,7 @@ int renameWithoutReplacing(int fromFolder, const char* from, int toFolder, const
     return ::renameat(fromFolder, from, toFolder, to);
 }
 
-// A new, empty, private file with a short hidden name in the folder, so the
+// A new, empty file with a short hidden name in the folder, so that the
 // name fits whatever the length of the name it stands in for.
 std::pair<int, QByteArray> createTemporary(int folder)
 {

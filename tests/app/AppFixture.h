@@ -5,6 +5,7 @@
 #include "app/HomeActivity.h"
 #include "app/Storyboard.h"
 #include "editor/DialogFakes.h"
+#include "platform/SystemColors.h"
 #include "platform/widgets/ScreenHost.h"
 #include "support/TempDefaults.h"
 #include "support/TempDocuments.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFrame>
 #include <QListView>
 #include <QTest>
 
@@ -51,6 +53,13 @@ inline QStringList rowNames(const HomeActivity& home)
     for (int i = 0; i < model->rowCount(); ++i)
         names << model->index(i, 0).data().toString();
     return names;
+}
+
+// Whether the screen shows a toast on the orange of every error.
+inline bool showsErrorToast(const QWidget& screen)
+{
+    const auto* toast = screen.findChild<QFrame*>("toast");
+    return toast && toast->styleSheet().contains(platform::SystemColors::plainOrange().toQColor().name().mid(1));
 }
 
 // A click on row i of the home screen's list: on its name, or on its more

@@ -3,11 +3,9 @@
 #include "editor/widgets/MDialog2.h"
 #include "editor/widgets/ViewController.h"
 #include "files/IO.h"
-#include "platform/SystemColors.h"
 #include "support/Console.h"
 #include "support/Eventually.h"
 
-#include <QFrame>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -192,10 +190,7 @@ TEST_F(Import, AnUnreadableFileIsSkippedAndNamedInOrange)
     EXPECT_EQ(folder(), QStringList{"plan.txt"}) << "nothing written for the unreadable file";
     EXPECT_TRUE(app.home()->dialog->isToastShown());
     EXPECT_TRUE(app.home()->dialog->toastText().contains("photo.txt"));
-    const auto* toast = app.home()->findChild<QFrame*>("toast");
-    ASSERT_NE(toast, nullptr);
-    EXPECT_TRUE(toast->styleSheet().contains(platform::SystemColors::plainOrange().toQColor().name().mid(1)))
-        << "the orange of every error toast";
+    EXPECT_TRUE(showsErrorToast(*app.home())) << "the orange of every error toast";
 }
 
 // The file menu of a row.

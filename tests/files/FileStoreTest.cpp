@@ -1,4 +1,5 @@
 #include "support/CircuitFixture.h"
+#include "support/DiskEntries.h"
 #include "support/FakeFileDialogs.h"
 #include "support/TempDocuments.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -205,6 +207,41 @@ TEST_F(FileStoreTest, ASaveIntoAMissingFolderFailsVisibly)
     ASSERT_EQ(fresh.screen->toasts.size(), 1);
     EXPECT_NE(fresh.screen->toasts.front(), "File saved");
     EXPECT_EQ(fresh.project->url, docs.path("gone/a.txt"));
+}
+
+// A name the store accepted saves again and again: the temporary file of a
+// save has a short name of its own. A numbered name that no longer fits the
+// file system's 255 bytes is refused with the system's word for it.
+TEST_F(FileStoreTest, ANameOfNearlyTheLongestLengthSavesAgain)
+{
+    const QString name(83, QChar(0x4E2D)); // 249 bytes, 253 with ".txt"
+    const std::optional<QString> path = IO::uniqueFileURL(docs.path("x.txt"), name);
+    ASSERT_TRUE(path);
+    IO::saveAs(project, IO::serialize(project), *path);
+    project.currId = 99;
+    const QString changed = IO::serialize(project);
+    IO::save(project, changed);
+    EXPECT_EQ(toasts, QStringList({"File saved", "File saved"}));
+    EXPECT_EQ(contentOf(*path), IO::encode(changed));
+
+    toasts.clear();
+    IO::saveAs(project, changed, *IO::uniqueFileURL(docs.path("x.txt"), name)); // "(1)" makes 256 bytes
+    EXPECT_EQ(toasts, QStringList{qt_error_string(ENAMETOOLONG)});
+    EXPECT_EQ(names(), QStringList{name + ".txt"});
+}
+
+// Saving a circuit that was opened from a link replaces the link in the
+// folder with the saved file; the file it pointed at, outside, stays as it was.
+TEST_F(FileStoreTest, ACircuitOpenedFromALinkIsSavedInTheFolderNotThroughTheLink)
+{
+    writeFile(docs.outside("real.txt"), "outside");
+    ASSERT_TRUE(disk::makeLink(docs.path("linked.txt"), docs.outside("real.txt")));
+    project.url = docs.path("linked.txt");
+    const QString text = IO::serialize(project);
+    IO::save(project, text);
+    EXPECT_EQ(toasts, QStringList{"File saved"});
+    EXPECT_EQ(disk::describe(docs.path("linked.txt")), "file " + IO::encode(text));
+    EXPECT_EQ(disk::describe(docs.outside("real.txt")), "file outside");
 }
 
 TEST_F(FileStoreTest, SharingAFileShowsOnlyAnError)

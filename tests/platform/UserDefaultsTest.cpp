@@ -87,6 +87,7 @@ TEST(UserDefaults, AChangeReachesTheFileWithoutWaitingForTheEnd)
 TEST(UserDefaults, TheUserFileIsWhereQSettingsKeepsIt)
 {
     QTemporaryDir config;
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     const QString qtsOwn =
@@ -94,7 +95,10 @@ TEST(UserDefaults, TheUserFileIsWhereQSettingsKeepsIt)
             .fileName();
     EXPECT_EQ(UserDefaults::userFilePath(), qtsOwn);
     EXPECT_TRUE(UserDefaults::userFilePath().startsWith(config.path()));
-    qputenv("XDG_CONFIG_HOME", previous);
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 // Whatever stands at the settings path, the settings are read without

@@ -35,6 +35,18 @@ bool makeSparse(const QString& path, qint64 size)
     return ::close(fd) == 0 && sized;
 }
 
+void removeAll(const QString& folder)
+{
+    for (const QString& name : platform::Files::entryNames(folder).value_or(QStringList())) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (describe(path) == "folder")
+            removeAll(path);
+        else
+            ::unlink(platform::nativePath(path).constData());
+    }
+    ::rmdir(platform::nativePath(folder).constData());
+}
+
 QByteArray describe(const QString& path)
 {
     const QByteArray native = platform::nativePath(path);

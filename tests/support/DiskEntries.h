@@ -15,6 +15,10 @@ bool makeLink(const QString& path, const QString& target);
 // A file of that size that holds no data blocks.
 bool makeSparse(const QString& path, qint64 size);
 
+// Removes the folder and everything in it, links not followed. Qt's own
+// removal cannot reach names that are not UTF-8.
+void removeAll(const QString& folder);
+
 // What stands at the path, links not followed: "missing", "folder", "fifo",
 // "link to <target>", "file <bytes>" (or only its size when large), or
 // "other".

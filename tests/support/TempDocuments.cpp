@@ -1,6 +1,7 @@
 #include "support/TempDocuments.h"
 
 #include "platform/Files.h"
+#include "support/DiskEntries.h"
 
 #include <QtGlobal>
 
@@ -12,4 +13,8 @@ TempDocuments::TempDocuments()
     platform::Files::useDocumentFolderForTesting(m_folder);
 }
 
-TempDocuments::~TempDocuments() { platform::Files::useDocumentFolderForTesting(QString()); }
+TempDocuments::~TempDocuments()
+{
+    platform::Files::useDocumentFolderForTesting(QString());
+    disk::removeAll(m_folder);
+}

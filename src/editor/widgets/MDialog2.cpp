@@ -306,9 +306,8 @@ void MDialog2::renameFile(const QString& url, const QString& name, CircuitListSc
         return;
     // Never onto anything that stands at the new name, and never by copying:
     // a file that cannot be renamed stays as it is.
-    if (const auto error = platform::Files::moveWithoutReplacing(url, store->uniqueFileURL(url, name))) {
+    if (platform::Files::moveWithoutReplacing(url, store->uniqueFileURL(url, name))) {
         qDebug().noquote() << "Error renaming this file!";
-        qDebug().noquote() << *error;
         return;
     }
     reload(home);
@@ -316,9 +315,8 @@ void MDialog2::renameFile(const QString& url, const QString& name, CircuitListSc
 
 void MDialog2::removeFile(const QString& url, CircuitListScreen* home)
 {
-    if (const auto error = platform::Files::remove(url)) {
+    if (platform::Files::remove(url)) {
         qDebug().noquote() << "Error removing this file!";
-        qDebug().noquote() << *error;
         return;
     }
     reload(home);

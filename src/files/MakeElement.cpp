@@ -31,23 +31,19 @@ void makeElement(MProject& project, const ElementFields& f)
 Terminals::Terminals(const MProject& project)
 {
     for (const auto& v : project.mVisuals) {
-        if (auto* e = as<Element>(v.get()))
-            byId_[e->iD].push_back(e);
+        const auto* e = as<Element>(v.get());
+        if (!e)
+            continue;
+        // Backwards, so that the first terminal of an identifier is the one
+        // left; a later component replaces an earlier one.
+        for (auto n = e->nodeList.crbegin(); n != e->nodeList.crend(); ++n)
+            byIds_.insert({e->iD, (*n)->iD}, n->get());
     }
 }
 
 Node* Terminals::find(std::int64_t componentId, std::int64_t terminalId) const
 {
-    const auto it = byId_.constFind(componentId);
-    if (it == byId_.cend())
-        return nullptr;
-    for (auto e = it->crbegin(); e != it->crend(); ++e) {
-        for (const auto& n : (*e)->nodeList) {
-            if (n->iD == terminalId)
-                return n.get();
-        }
-    }
-    return nullptr;
+    return byIds_.value({componentId, terminalId}, nullptr);
 }
 
 void makeConnector(MProject& project, const ConnectorFields& f, const Terminals& terminals)

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 class Element;
 class MProject;
@@ -47,16 +47,18 @@ struct ConnectorFields {
 // has passed.
 void makeElement(MProject& project, const ElementFields& fields);
 
-// The terminals of a project's components by component identifier. Where
-// several components share an identifier, the last one in the list that holds
-// the named terminal answers.
+// The terminals of a project's components by component and terminal
+// identifier. Where several components share an identifier, the last one in
+// the list that holds the named terminal answers; within a component, its
+// first terminal of that identifier. Built in one pass, so a lookup costs the
+// same however many components share an identifier.
 class Terminals {
 public:
     explicit Terminals(const MProject& project);
     Node* find(std::int64_t componentId, std::int64_t terminalId) const;
 
 private:
-    QHash<std::int64_t, std::vector<Element*>> byId_;
+    QHash<std::pair<std::int64_t, std::int64_t>, Node*> byIds_;
 };
 
 // Joins the two saved terminals with a new wire, routed, then given the saved

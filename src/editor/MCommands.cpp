@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -35,6 +36,14 @@ bool inFamily(const MVisual& v, Family f)
 {
     const Family own = familyOf(v);
     return own == f && (f != Family::Others || v.isMultiTags);
+}
+
+// Says why an item is not added, and unlinks it.
+void refuse(MProject& project, MVisual& item, const QString& why)
+{
+    if (IScreen* screen = project.screen())
+        screen->showToast(why, false, platform::SystemColors::white(), platform::SystemColors::plainOrange());
+    item.remove();
 }
 
 } // namespace
@@ -126,15 +135,19 @@ void MCommands::addElement(const std::shared_ptr<MVisual>& item)
 {
     if (!item || !mProject || !mProject->manager)
         return;
+    // The last identifier of the range is never handed out, so the next one
+    // always exists: a circuit read with its next identifier there has none
+    // left.
+    if (mProject->currId == std::numeric_limits<std::int64_t>::max()) {
+        refuse(*mProject, *item, QStringLiteral("This circuit has no identifier left for a new component"));
+        return;
+    }
     const auto& list = mProject->mVisuals;
     const auto count = std::count_if(list.begin(), list.end(),
                                      [&](const auto& v) { return v->className == item->className; });
     if (count >= item->maxAdd) {
-        if (IScreen* screen = mProject->screen())
-            screen->showToast(QStringLiteral("This component is limited to %1 due to simulation performance")
-                                  .arg(item->maxAdd),
-                              false, platform::SystemColors::white(), platform::SystemColors::plainOrange());
-        item->remove();
+        refuse(*mProject, *item,
+               QStringLiteral("This component is limited to %1 due to simulation performance").arg(item->maxAdd));
         return;
     }
     if (autoNumber(*item, 0)) {

@@ -30,9 +30,10 @@ public:
     void sendToBack();
     // The selection is drawn last and hit-tested first.
     void bringToFront();
-    // Adds a newly created component or free text, unless its class is at its
-    // limit (a toast says so) or its numbering family has no number left
-    // (dropped silently); a refused item is unlinked.
+    // Adds a newly created component or free text, unless the circuit has no
+    // identifier left or its class is at its limit (a toast says so), or its
+    // numbering family has no number left (dropped silently); a refused item
+    // is unlinked.
     void addElement(const std::shared_ptr<MVisual>& item);
     // Gives an automatically numbered item the first number above start that
     // its family does not use; true when every number up to item.max is taken.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // A project with a fake screen whose components are added the way the
@@ -54,6 +56,23 @@ TEST(MCommandsTest, IdentifiersStartAtTenAndAreNeverReused)
     e.commands().deleteSelected(); // the lamp, selected when added
     EXPECT_EQ(e.add("Lamp")->iD, 12);
     EXPECT_EQ(e.project->currId, 13);
+}
+
+TEST(MCommandsTest, TheTopOfTheIdentifierRangeIsNeverHandedOut)
+{
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    Editor e;
+    e.project->currId = top - 1; // as a hand-made file may leave it
+    auto last = e.add("Lamp");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->iD, top - 1);
+    EXPECT_EQ(e.project->currId, top);
+    EXPECT_TRUE(e.screen->toasts.isEmpty());
+
+    EXPECT_FALSE(e.add("Lamp")) << "no identifier left";
+    EXPECT_EQ(e.project->mVisuals.size(), 1u);
+    EXPECT_EQ(e.project->currId, top);
+    EXPECT_EQ(e.screen->toasts, QStringList{"This circuit has no identifier left for a new component"});
 }
 
 TEST(MCommandsTest, NumbersAreTheFirstFreeInTheFamily)

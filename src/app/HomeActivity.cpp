@@ -121,19 +121,20 @@ void HomeActivity::openRow(int row)
     if (row < 0 || row >= circuitListUrl.size())
         return;
     const QString url = circuitListUrl[row];
-    // A file that cannot be read as text (a folder, a FIFO, a binary or a
-    // huge file) is refused like one that does not decode.
-    openCircuit(platform::Files::readText(url).value_or(QString()), url);
+    // The bytes as they are: decoding skips every byte outside the base64
+    // alphabet, whatever it is. A file that cannot be read (a folder, a FIFO,
+    // a huge file) is refused like one that does not decode.
+    openCircuit(platform::Files::readBytes(url).value_or(QByteArray()), url);
 }
 
 namespace {
 
-// Whether the stored text decodes and reads as a circuit. A text too large
+// Whether the stored bytes decode and read as a circuit. A text too large
 // for the memory left is refused like any other.
-bool isCircuit(const QString& text)
+bool isCircuit(const QByteArray& stored)
 {
     try {
-        const std::optional<QStringList> lines = IO::decode(text.toUtf8());
+        const std::optional<QStringList> lines = IO::decode(stored);
         return lines && IO::validate(*lines);
     } catch (const std::bad_alloc&) {
         return false;
@@ -142,9 +143,9 @@ bool isCircuit(const QString& text)
 
 } // namespace
 
-void HomeActivity::openCircuit(const QString& text, const QString& url)
+void HomeActivity::openCircuit(const QByteArray& stored, const QString& url)
 {
-    if (!isCircuit(text)) {
+    if (!isCircuit(stored)) {
         dialog->showToast(QStringLiteral("This file is not supported!"), false, platform::SystemColors::white(),
                           platform::SystemColors::plainOrange());
         return;
@@ -155,7 +156,7 @@ void HomeActivity::openCircuit(const QString& text, const QString& url)
     host->dismiss(this, true);
     QWidget* editor = host->instantiate(QStringLiteral("mainActivity"));
     // The editor reads the stored text itself.
-    handOverCircuit(editor, text, url);
+    handOverCircuit(editor, stored, url);
     host->present(editor, true);
 }
 

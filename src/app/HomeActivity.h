@@ -3,6 +3,7 @@
 #include "app/ScreenScene.h"
 #include "editor/widgets/DialogScreens.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <memory>
@@ -38,12 +39,12 @@ public:
     // cannot be listed leaves it as it was.
     void loadCircuitList();
 
-    // A tap on a row: its file's text goes through openCircuit.
+    // A tap on a row: its file's bytes go through openCircuit.
     void openRow(int row);
-    // Opens the editor on the stored circuit text of the file at url when it
-    // decodes and reads as a circuit; otherwise says the file is not supported
-    // and stays.
-    void openCircuit(const QString& text, const QString& url);
+    // Opens the editor on the stored circuit (the bytes of the file at url)
+    // when it decodes and reads as a circuit; otherwise says the file is not
+    // supported and stays.
+    void openCircuit(const QByteArray& stored, const QString& url);
 
     void btnNewTap();
     void btnMoreTap();

@@ -17,7 +17,7 @@ platform::Storyboard mainStoryboard()
     });
 }
 
-void handOverCircuit(QWidget* editor, const QString& data, const QString& url)
+void handOverCircuit(QWidget* editor, const QByteArray& data, const QString& url)
 {
     if (!editor)
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/ScreenHost.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
@@ -11,6 +12,6 @@ class QWidget;
 platform::Storyboard mainStoryboard();
 
 // Gives a new editor screen, before it is presented, the circuit file it
-// opens: the text as stored (still base64) and the file's location. They go
+// opens: the bytes as stored (still base64) and the file's location. They go
 // into its properties "data" and "url".
-void handOverCircuit(QWidget* editor, const QString& data, const QString& url);
+void handOverCircuit(QWidget* editor, const QByteArray& data, const QString& url);

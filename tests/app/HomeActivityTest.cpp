@@ -3,6 +3,7 @@
 #include "editor/widgets/MDialog2.h"
 #include "editor/widgets/ViewController.h"
 #include "files/IO.h"
+#include "model/MProject.h"
 #include "support/Console.h"
 #include "support/Eventually.h"
 
@@ -25,6 +26,15 @@ QByteArray brokenIntoLines(const QByteArray& base64)
     QByteArray out;
     for (qsizetype i = 0; i < base64.size(); i += 16)
         out += base64.mid(i, 16) + "\r\n";
+    return out;
+}
+
+// The stored text as UTF-16 (little-endian) with its byte order mark.
+QByteArray utf16(const QByteArray& base64)
+{
+    QByteArray out("\xff\xfe");
+    for (const char c : base64)
+        out += QByteArray(1, c) + '\0';
     return out;
 }
 
@@ -63,6 +73,8 @@ TEST(HomeActivityTest, ARowOpensItsFileInTheEditorOnlyWhenItReadsAsACircuit)
     const Case cases[] = {
         {"a stored circuit", stored(circuit), true},
         {"base64 broken into lines", brokenIntoLines(stored(circuit)), true},
+        {"a stray byte that is not UTF-8 after the base64", stored(circuit) + "\xe9", true},
+        {"UTF-16 with its byte order mark", utf16(stored(circuit)), true},
         {"an empty file", "", false},
         {"not base64", "%%%% not a circuit", false},
         {"base64 cut short", stored(circuit).chopped(3), false},
@@ -84,9 +96,10 @@ TEST(HomeActivityTest, ARowOpensItsFileInTheEditorOnlyWhenItReadsAsACircuit)
         ASSERT_EQ(rowNames(*home), QStringList{"plan"});
         tapRow(*home, 0);
         if (c.opens) {
-            QWidget* editor = app.current<ViewController>();
+            ViewController* editor = app.current<ViewController>();
             ASSERT_NE(editor, nullptr);
             EXPECT_EQ(editor->property("data").toByteArray(), c.content) << "handed over exactly as read";
+            ASSERT_TRUE(eventually([&] { return editor->mProject->mVisuals.size() == 1; })) << "the lamp is read";
             EXPECT_EQ(editor->property("url").toString(), app.docs.path("plan.txt"));
             EXPECT_TRUE(app.window.lastDismissAnimated());
             EXPECT_TRUE(app.window.lastPresentAnimated());

@@ -132,7 +132,7 @@ struct EditorWindow {
     {
         screen = std::make_unique<ViewController>();
         if (!url.isEmpty()) {
-            screen->setProperty("data", QString::fromLatin1(data));
+            screen->setProperty("data", data);
             screen->setProperty("url", url);
         }
         screen->resize(size);

@@ -178,15 +178,15 @@ void ViewController::showEvent(QShowEvent* event)
     // The screen that opens a file hands it over before showing this one.
     const QString url = property("url").toString();
     if (!url.isEmpty())
-        loadCircuit(property("data").toString(), url);
+        loadCircuit(property("data").toByteArray(), url);
 }
 
-void ViewController::loadCircuit(const QString& data, const QString& url)
+void ViewController::loadCircuit(const QByteArray& data, const QString& url)
 {
     if (!mProject)
         return;
     mProject->url = url;
-    const std::optional<QStringList> lines = IO::decode(data.toUtf8());
+    const std::optional<QStringList> lines = IO::decode(data);
     if (!lines || !IO::deserialize(*lines, *mProject)) {
         // Nothing of it is loaded, and a later SAVE asks for a name rather
         // than overwrite the file that was refused.

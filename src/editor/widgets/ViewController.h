@@ -2,6 +2,7 @@
 
 #include "model/IScreen.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QWidget>
 
@@ -53,11 +54,11 @@ public:
     // The element whose position the position bar shows.
     std::weak_ptr<Element> elm;
 
-    // Reads a stored circuit (base64 text) into the circuit, which takes the
-    // file's location. A text that cannot be read leaves the circuit empty
+    // Reads a stored circuit (the file's bytes, base64) into the circuit,
+    // which takes the file's location. A text that cannot be read leaves the circuit empty
     // and without a file, and says so. The screen does this itself when it
     // is first shown with the properties "data" and "url" set.
-    void loadCircuit(const QString& data, const QString& url);
+    void loadCircuit(const QByteArray& data, const QString& url);
 
     // The handlers of the bars' recognisers.
     void tapCommandButtons(MUITapGestureRecognizer* recognizer);

@@ -151,12 +151,13 @@ void MVisual::setColorIndex(std::int64_t index) { index5Color = std::clamp<std::
 
 double MVisual::sanitizeDelay(double seconds)
 {
-    // A day is far beyond any delay the editor offers, and keeps every later
-    // integer conversion of the value defined.
-    constexpr double maxDelay = 86400;
-    if (!std::isfinite(seconds))
-        return std::isnan(seconds) || seconds < 0 ? 0 : maxDelay;
-    return std::clamp(seconds, 0.0, maxDelay);
+    // Every delay a circuit file can hold is kept as it is, below zero or
+    // beyond a day too: timers only compare the clock with the end of the
+    // delay (one that has ended at its start ends on the next tick, as a delay
+    // of 0 does), and its texts are written through saturating truncation.
+    // Only what no file could hold is brought into that range, so the writer
+    // always writes a delay that reads back.
+    return platform::clampToWholeRange(seconds);
 }
 
 void MVisual::setSelected(bool b)

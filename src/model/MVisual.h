@@ -139,7 +139,8 @@ public:
     // Called when the project that owns this object is destroyed first.
     virtual void detachProject();
 
-    // Delays read from outside are kept finite and within a sane range.
+    // Delays are kept within what a circuit file holds: finite, with an
+    // integer part in the 64-bit range.
     static double sanitizeDelay(double seconds);
 
 protected:

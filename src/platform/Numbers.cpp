@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cctype>
 #include <clocale>
@@ -14,6 +15,10 @@
 namespace platform {
 
 namespace {
+
+// 2^63 is exactly representable; every double below it and at or above -2^63
+// converts to int64 without overflow.
+constexpr double wholeLimit = 9223372036854775808.0;
 
 // The text as ASCII bytes; nullopt when it holds anything else (including
 // NUL, which would end the text early for C functions).
@@ -130,16 +135,22 @@ QString formatDouble(double v)
     return out;
 }
 
-int64_t truncateToInt(double v)
+bool fitsWholeRange(double v) { return v >= -wholeLimit && v < wholeLimit; }
+
+double clampToWholeRange(double v)
 {
-    // 2^63 is exactly representable; every double below it and at or above
-    // -2^63 converts without overflow.
-    constexpr double limit = 9223372036854775808.0;
     if (std::isnan(v))
         return 0;
-    if (v >= limit)
+    return std::clamp(v, -wholeLimit, std::nextafter(wholeLimit, 0.0));
+}
+
+int64_t truncateToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= wholeLimit)
         return std::numeric_limits<int64_t>::max();
-    if (v < -limit)
+    if (v < -wholeLimit)
         return std::numeric_limits<int64_t>::min();
     return int64_t(v);
 }

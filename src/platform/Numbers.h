@@ -40,6 +40,13 @@ QString formatTruncated(double v);
 // infinities give the range's ends. Never undefined behaviour.
 int64_t truncateToInt(double v);
 
+// Whether v is finite and its integer part fits the int64 range: the values
+// formatTruncated writes as they are truncated, which read back.
+bool fitsWholeRange(double v);
+
+// v brought into that range: NaN gives 0, anything beyond it the nearest end.
+double clampToWholeRange(double v);
+
 // v truncated toward zero and clamped to [lo, hi]; NaN gives lo.
 // Expects lo <= hi.
 int clampToInt(double v, int lo, int hi);

@@ -157,7 +157,9 @@ TEST(DelayContactTest, DelaysFromOutsideAreKeptFiniteAndInRange)
         const char* shown; // on the first tick of the count
         int switchesAt;    // tick of the switch; -1: not within 100 ticks
     };
-    const Case cases[] = {{nan, "0", 0}, {-3, "0", 0}, {inf, "86400", -1}, {1e300, "86400", -1}, {0.6, "0", 24}};
+    // Beyond what a circuit file holds: the largest value below 2^63 it does.
+    const char* largest = "9223372036854774784";
+    const Case cases[] = {{nan, "0", 0}, {-3, "-3", 0}, {inf, largest, -1}, {1e300, largest, -1}, {0.6, "0", 24}};
     for (const Case& c : cases) {
         // Through the setter, and written straight into the field as a
         // reader of a damaged file could.

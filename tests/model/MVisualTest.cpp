@@ -2,6 +2,9 @@
 
 #include "render/MColors.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,8 +221,11 @@ TEST(MVisualTest, SettersFedFromOutsideAreClamped)
         double in;
         double out;
     };
-    for (const DelayCase c : {DelayCase{2.5, 2.5}, {-3, 0}, {std::nan(""), 0}, {1e300, 86400},
-                              {std::numeric_limits<double>::infinity(), 86400}, {-std::numeric_limits<double>::infinity(), 0}}) {
+    // Delays are kept within what a circuit file holds, and only there.
+    const double top = std::nextafter(0x1p63, 0.0);
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const DelayCase c : {DelayCase{2.5, 2.5}, {-3, -3}, {9e18, 9e18}, {-0x1p63, -0x1p63}, {std::nan(""), 0},
+                              {0x1p63, top}, {1e300, top}, {inf, top}, {-1e300, -0x1p63}, {-inf, -0x1p63}}) {
         v.setDelay(c.in);
         v.setDelayOn(c.in);
         v.setDelayOff(c.in);

@@ -44,11 +44,23 @@ Fields splitFields(QStringView line) { return line.split(u'@'); }
 // offsets): finite and within the 64-bit range.
 std::optional<double> parseWholeRange(QStringView s)
 {
-    constexpr double limit = 9223372036854775808.0; // 2^63
     const std::optional<double> v = platform::parseDouble(s);
-    if (!v || !std::isfinite(*v) || *v < -limit || *v >= limit)
+    if (!v || !platform::fitsWholeRange(*v))
         return std::nullopt;
     return v;
+}
+
+// A place or a route offset, read as the writer writes it: truncated toward
+// zero. A wire's route is derived from its ends' places and its offsets, and
+// the derived offsets are written too; from a fraction the writer drops they
+// would come out otherwise on the next reading, and a circuit read and
+// written again would not give the same text.
+std::optional<double> parseTruncated(QStringView s)
+{
+    const std::optional<double> v = parseWholeRange(s);
+    if (!v)
+        return std::nullopt;
+    return std::trunc(*v);
 }
 
 struct Header {
@@ -69,10 +81,11 @@ std::optional<Header> parseHeader(QStringView line)
     if (!currId || !scale || !tx || !ty)
         return std::nullopt;
     // A view that is not finite or does not magnify cannot be shown or left.
-    const double zoom = *scale / 2;
-    if (!std::isfinite(zoom) || !(zoom > 0) || !std::isfinite(*tx) || !std::isfinite(*ty))
+    // The sign is judged before halving: half the smallest positive scale is
+    // 0, and is still a view to clamp.
+    if (!std::isfinite(*scale) || !(*scale > 0) || !std::isfinite(*tx) || !std::isfinite(*ty))
         return std::nullopt;
-    return Header{*currId, std::clamp(zoom, Manager::minZoom, Manager::maxZoom), *tx, *ty};
+    return Header{*currId, std::clamp(*scale / 2, Manager::minZoom, Manager::maxZoom), *tx, *ty};
 }
 
 std::optional<MakeElement::ElementFields> parseElement(const Fields& f)
@@ -82,8 +95,8 @@ std::optional<MakeElement::ElementFields> parseElement(const Fields& f)
     MakeElement::ElementFields e;
     e.className = f[0].toString();
     const auto iD = platform::parseInt(f[1]);
-    const auto x = parseWholeRange(f[4]);
-    const auto y = parseWholeRange(f[5]);
+    const auto x = parseTruncated(f[4]);
+    const auto y = parseTruncated(f[5]);
     const auto terminalIndex = platform::parseInt(f[7]);
     const auto delay = parseWholeRange(f[8]);
     const auto delayOn = parseWholeRange(f[9]);
@@ -131,7 +144,7 @@ std::optional<MakeElement::ConnectorFields> parseConnector(const Fields& f)
         *ids[i] = *v;
     }
     for (std::size_t i = 0; i < w.offsets.size(); ++i) {
-        const auto v = parseWholeRange(f[qsizetype(i) + 5]);
+        const auto v = parseTruncated(f[qsizetype(i) + 5]);
         if (!v)
             return std::nullopt;
         w.offsets[i] = *v;
@@ -177,7 +190,9 @@ std::optional<Circuit> parse(const QStringList& lines)
 }
 
 // Every identifier a later component takes must be new, or a wire saved to
-// it would attach to the wrong component on the next reading.
+// it would attach to the wrong component on the next reading. Above a
+// component at the top of the range there is none: the next identifier stays
+// at the top, where adding refuses.
 void keepIdentifiersUnique(MProject& project)
 {
     std::int64_t next = project.currId;

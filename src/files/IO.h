@@ -32,8 +32,10 @@ QString serialize(MProject& project);
 bool validate(const QStringList& lines);
 
 // Reads a circuit into the project: the view and next identifier from the
-// header, then every component and free text, then every wire. A text that
-// does not validate is refused whole (false), and the project is unchanged.
+// header, then every component and free text, then every wire. Places and
+// route offsets are truncated toward zero, as the writer writes them. A text
+// that does not validate is refused whole (false), and the project is
+// unchanged.
 bool deserialize(const QStringList& lines, MProject& project);
 
 // The stored form of a circuit text: base64 of its UTF-8 bytes, one line.

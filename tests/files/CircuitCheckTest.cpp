@@ -121,7 +121,8 @@ TEST(CircuitCheckTest, ZoomOutsideThePinchRangeIsClamped)
         const char* field;
         double read;
     };
-    for (const Zoom& z : {Zoom{"0.02", 0.1}, Zoom{"20.0", 3.5}, Zoom{"1e300", 3.5}, Zoom{"4e-320", 0.1}, Zoom{"3.0", 1.5}}) {
+    for (const Zoom& z : {Zoom{"0.02", 0.1}, Zoom{"20.0", 3.5}, Zoom{"1e300", 3.5}, Zoom{"4e-320", 0.1}, Zoom{"5e-324", 0.1},
+                          Zoom{"3.0", 1.5}}) {
         CircuitFixture f;
         ASSERT_TRUE(IO::deserialize((with(kHeader, 3, z.field) + "\n").split('\n'), *f.project)) << z.field;
         EXPECT_EQ(f.project->manager->matrix, QTransform(z.read, 0, 0, z.read, 0, 0)) << z.field;

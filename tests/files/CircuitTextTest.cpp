@@ -6,10 +6,13 @@
 #include "components/TimerCoils.h"
 #include "editor/Manager.h"
 #include "files/IO.h"
+#include "model/Connector.h"
+#include "support/CircuitFileProperty.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,64 @@ TEST(CircuitTextTest, ReadingWhatWasWrittenIsAFixedPoint)
     EXPECT_EQ(g.project->currId, 77);
     EXPECT_EQ(IO::serialize(*g.project), saved);
     EXPECT_EQ(g.project->mVisuals.size(), c.project->mVisuals.size());
+}
+
+const QString kHeader = QStringLiteral("13@0@10@2.0@0.0@0.0@0.0@2.0@0.0@0@0@1\n");
+
+// A hand-made file may hold fractions where the writer writes whole numbers.
+// A wire's route is derived from its ends' places and its offsets, and the
+// derived offsets are written too: read as they stand, the fractions would
+// give a route that the written text, without them, does not give again.
+TEST(CircuitTextTest, FractionsTheWriterDropsAreDroppedOnReading)
+{
+    const QString lamps = QStringLiteral("Lamp@20@-H@1@0@0@@0@2@2@2@0@4@1@0\nLamp@21@-H@2@600@0@@0@2@2@2@0@4@1@0\n");
+    struct Case {
+        const char* what;
+        QString text;
+    };
+    const Case cases[] = {
+        {"route offsets that others are derived from",
+         kHeader + lamps + "Connector@2@1@20@21@0@0@0@0@0@0@0@-0.5@3.4@30.7@0\n"},
+        {"places of components",
+         kHeader + "Lamp@20@-H@1@-0.5@-60.5@@0@2@2@2@1@4@1@0\nLamp@21@-H@2@120@120@@0@2@2@2@1@4@1@0\n"
+             + "Connector@1@2@20@21@0@0@0@0@0@0@0@0@0@0@0\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkCircuitFile(IO::encode(c.text)).toStdString(), "") << c.what;
+
+        CircuitFixture f;
+        ASSERT_TRUE(IO::deserialize(pieces(c.text), *f.project)) << c.what;
+        for (const auto& v : f.project->mVisuals) {
+            const auto* w = as<Connector>(v.get());
+            const QPointF at = v->location();
+            const double values[] = {at.x(), at.y(), w ? w->B1 : 0, w ? w->B2 : 0, w ? w->B3 : 0};
+            for (const double value : values)
+                EXPECT_EQ(value, std::trunc(value)) << c.what;
+        }
+    }
+}
+
+// Delays are read as they stand, below zero and beyond a day too.
+TEST(CircuitTextTest, DelaysAreReadAsTheyStand)
+{
+    struct Case {
+        const char* field;
+        double read;
+        const char* written;
+    };
+    for (const Case& c : {Case{"-5", -5, "-5"}, Case{"9e18", 9e18, "9000000000000000000"}, Case{"86401", 86401, "86401"},
+                          Case{"2.5", 2.5, "2"}}) {
+        CircuitFixture f;
+        const QString delays = QStringList(3, QString::fromLatin1(c.field)).join('@');
+        const QString text = kHeader + "CoilDelayOnOff@20@-KT@1@0@0@@0@" + delays + "@0@0@1@0\n";
+        ASSERT_TRUE(IO::deserialize(pieces(text), *f.project)) << c.field;
+        const MVisual& timer = *f.project->mVisuals.front();
+        EXPECT_EQ(timer.index1Delay, c.read) << c.field;
+        EXPECT_EQ(timer.index2DelayOn, c.read) << c.field;
+        EXPECT_EQ(timer.index3DelayOff, c.read) << c.field;
+        EXPECT_EQ(fieldsOf(IO::elementLine(timer), {8, 9, 10}), QStringList(3, QString::fromLatin1(c.written)).join(' '))
+            << c.field;
+    }
 }
 
 TEST(CircuitTextTest, StoredFormIsOneBase64LineOfUtf8)

@@ -20,7 +20,7 @@ TEST(CorpusReplayTest, EveryFileKeepsTheReadersProperty)
         QFile file(corpus.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray bytes = file.readAll();
-        EXPECT_EQ(checkCircuitFile(bytes), QString()) << name.toStdString();
+        EXPECT_EQ(checkCircuitFile(bytes).toStdString(), "") << name.toStdString();
     }
 }
 

@@ -151,12 +151,11 @@ void MVisual::setColorIndex(std::int64_t index) { index5Color = std::clamp<std::
 
 double MVisual::sanitizeDelay(double seconds)
 {
-    // Every delay a circuit file can hold is kept as it is, below zero or
-    // beyond a day too: timers only compare the clock with the end of the
-    // delay (one that has ended at its start ends on the next tick, as a delay
-    // of 0 does), and its texts are written through saturating truncation.
-    // Only what no file could hold is brought into that range, so the writer
-    // always writes a delay that reads back.
+    // Every delay a circuit file can hold is kept as it is, below zero and
+    // beyond a day too: nothing counts by it (a timer compares the clock with
+    // its end, so one below zero ends on the next tick like one of 0) and its
+    // texts truncate saturating. Only what no file holds is brought into that
+    // range, so the writer always writes a delay that reads back.
     return platform::clampToWholeRange(seconds);
 }
 

@@ -14,10 +14,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$root/config/relaysim" "$root/data" "$root/docs"
+mkdir -p "$root/config/relaysim" "$root/data" "$root/docs" "$root/tmp"
+mkdir -m 700 "$root/runtime"
 fifo="$root/config/relaysim/relaysim.conf"
 mkfifo "$fifo"
+# The application is killed at the end, so what it keeps in its temporary
+# and runtime folders stays: both are under $root, which goes.
 XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" RELAYSIM_DOCUMENTS="$root/docs" \
+  TMPDIR="$root/tmp" XDG_RUNTIME_DIR="$root/runtime" \
   QT_QPA_PLATFORM=xcb timeout 60 "$app" >"$root/console" 2>&1 &
 pid=$!
 

@@ -6,20 +6,14 @@
 #include <QTemporaryDir>
 
 // Makes a fresh temporary folder the user's home for the lifetime of this
-// object, with no user-dirs file naming another documents folder, so its
-// "Documents" (absent until made) is theirs.
+// object, so its "Documents" (absent until made) is theirs. The configuration
+// folder stays the test process's own (see TestMain.cpp), which holds no
+// user-dirs file naming another documents folder: Qt keeps writing its own
+// settings there after this folder is gone.
 class TempHome {
 public:
-    TempHome()
-    {
-        qputenv("HOME", QFile::encodeName(m_dir.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(".config")));
-    }
-    ~TempHome()
-    {
-        restore("HOME", m_oldHome);
-        restore("XDG_CONFIG_HOME", m_oldConfig);
-    }
+    TempHome() { qputenv("HOME", QFile::encodeName(m_dir.path())); }
+    ~TempHome() { restore("HOME", m_oldHome); }
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
 
@@ -36,6 +30,5 @@ private:
     }
 
     QByteArray m_oldHome = qgetenv("HOME");
-    QByteArray m_oldConfig = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir m_dir;
 };

@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 #include <functional>
-#include <new>
 
 // The list as the view sees it: a row's name and its file.
 class HomeActivity::Rows : public QAbstractListModel {
@@ -127,25 +126,9 @@ void HomeActivity::openRow(int row)
     openCircuit(platform::Files::readBytes(url).value_or(QByteArray()), url);
 }
 
-namespace {
-
-// Whether the stored bytes decode and read as a circuit. A text too large
-// for the memory left is refused like any other.
-bool isCircuit(const QByteArray& stored)
-{
-    try {
-        const std::optional<QStringList> lines = IO::decode(stored);
-        return lines && IO::validate(*lines);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
-
-} // namespace
-
 void HomeActivity::openCircuit(const QByteArray& stored, const QString& url)
 {
-    if (!isCircuit(stored)) {
+    if (!IO::isCircuitFile(stored)) {
         dialog->showToast(QStringLiteral("This file is not supported!"), false, platform::SystemColors::white(),
                           platform::SystemColors::plainOrange());
         return;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace IO {
@@ -313,6 +314,16 @@ std::optional<QStringList> decode(QByteArrayView stored)
     if (!text || text->isEmpty())
         return std::nullopt;
     return text->split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}
+
+bool isCircuitFile(QByteArrayView stored)
+{
+    try {
+        const std::optional<QStringList> lines = decode(stored);
+        return lines && validate(*lines);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 } // namespace IO

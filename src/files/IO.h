@@ -46,4 +46,8 @@ QByteArray encode(const QString& text);
 // is not empty; the text is then cut at every line feed. Nothing otherwise.
 std::optional<QStringList> decode(QByteArrayView stored);
 
+// Whether the bytes of a file are a stored circuit: they decode and every
+// line reads. What would need more memory than is left is not.
+bool isCircuitFile(QByteArrayView stored);
+
 } // namespace IO

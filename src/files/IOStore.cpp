@@ -72,19 +72,36 @@ QString refusedFile(const QString& path, const QString& reason)
     return platform::displayName(QFileInfo(path).fileName()) + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
+// What an import writes for a picked file's bytes: its text as UTF-8; else,
+// for a circuit file that is not all text (a stray byte the reader skips),
+// its bytes as they are, so that the copy opens as the file itself does.
+// Nothing, and why, for anything else.
+std::optional<QByteArray> importedContent(const QByteArray& bytes, QString* error)
+{
+    if (const std::optional<QString> text = platform::Files::textOf(bytes, error))
+        return text->toUtf8();
+    if (isCircuitFile(bytes))
+        return bytes;
+    return std::nullopt;
+}
+
 // A picked file copied into the document folder, as a new file that never
 // replaces anything; the reason when it is not (running out of memory is one
 // more reason).
 std::optional<QString> importFile(const QString& picked)
 {
     try {
+        platform::Files::ReadError failure;
+        const std::optional<QByteArray> bytes = platform::Files::readBytes(picked, &failure);
+        if (!bytes)
+            return failure.text;
         QString error;
-        const std::optional<QString> text = platform::Files::readText(picked, &error);
-        if (!text)
+        const std::optional<QByteArray> content = importedContent(*bytes, &error);
+        if (!content)
             return error;
         const QString destination =
             uniqueImportURL(QDir(platform::Files::documentFolder()).filePath(QFileInfo(picked).fileName()));
-        return platform::Files::writeAtomically(destination, text->toUtf8(), platform::Files::Existing::Refuse);
+        return platform::Files::writeAtomically(destination, *content, platform::Files::Existing::Refuse);
     } catch (const std::bad_alloc&) {
         return tr("Not enough memory");
     }

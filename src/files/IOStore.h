@@ -57,8 +57,10 @@ void shareFile(IFileDialogs& dialogs, const QString& path);
 void shareImage(MProject& project, IFileDialogs& dialogs, const QImage& picture);
 
 // Lets the user pick text files and copies each into the document folder
-// under a free name (uniqueImportURL). A file that cannot be read as text or
-// written is skipped, and one orange message names the skipped files.
+// under a free name (uniqueImportURL): its text as UTF-8, or a circuit file
+// that is not all text (isCircuitFile) byte for byte. A file that is neither,
+// or cannot be read or written, is skipped, and one orange message names the
+// skipped files.
 // `imported` runs after the last file, not when the picker is cancelled.
 void showDocumentPicker(IFileDialogs& dialogs, std::function<void()> imported);
 

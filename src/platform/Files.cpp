@@ -228,23 +228,16 @@ std::optional<QByteArray> readBytes(const QString& path, ReadError* error, qint6
     }
 }
 
-std::optional<QString> readText(const QString& path, QString* error)
+std::optional<QString> textOf(const QByteArray& bytes, QString* error)
 {
-    ReadError failure;
-    const std::optional<QByteArray> bytes = readBytes(path, &failure);
-    if (!bytes) {
-        if (error)
-            *error = failure.text;
-        return std::nullopt;
-    }
     try {
-        const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(*bytes);
+        const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes);
         if (bom && *bom != QStringConverter::Utf8) {
             QStringDecoder decoder(*bom, QStringDecoder::Flag::Stateless);
-            QString text = decoder.decode(*bytes);
+            QString text = decoder.decode(bytes);
             if (!decoder.hasError())
                 return text;
-        } else if (std::optional<QString> text = decodeUtf8Strict(*bytes)) {
+        } else if (std::optional<QString> text = decodeUtf8Strict(bytes)) {
             return text;
         }
     } catch (const std::bad_alloc&) {

@@ -54,10 +54,10 @@ struct ReadError {
 // file is refused before anything of it is read. Never throws.
 std::optional<QByteArray> readBytes(const QString& path, ReadError* error = nullptr, qint64 limit = maxFileBytes);
 
-// A file's text, read as readBytes does: UTF-16 or UTF-8 by its byte order
-// mark, else strict UTF-8. Nothing when the file cannot be read or is no such
-// text; `error` then tells why.
-std::optional<QString> readText(const QString& path, QString* error = nullptr);
+// The text a file's bytes (readBytes) hold: UTF-16 or UTF-8 by its byte
+// order mark, else strict UTF-8. Nothing when they are no such text; `error`
+// then tells why.
+std::optional<QString> textOf(const QByteArray& bytes, QString* error = nullptr);
 
 // What a write may do to whatever already stands at its path.
 enum class Existing {

@@ -306,6 +306,12 @@ TEST_F(FileStoreTest, ImportCopiesReadableTextAndNamesWhatItSkips)
     writeFile(picked + "/notes.text", QByteArray("\xef\xbb\xbfnotes \xc3\xa9"));
     writeFile(picked + "/wide.txt", QByteArray("\xff\xfe" "a\0b\0", 6));
     writeFile(picked + "/binary.txt", QByteArray("\x89PNG\xff\x00", 6));
+    // A circuit with a stray byte that is not UTF-8 opens, so it imports as it
+    // is; the same byte after base64 that is no circuit is refused.
+    const QByteArray strayCircuit = IO::encode(IO::serialize(project)) + "\xe9";
+    ASSERT_TRUE(IO::isCircuitFile(strayCircuit));
+    writeFile(picked + "/stray.txt", strayCircuit);
+    writeFile(picked + "/noncircuit.txt", "cGxhbg==\xe9");
     writeFile(docs.path("plan.txt"), "mine");
 
     FakeFileDialogs dialogs;
@@ -313,19 +319,22 @@ TEST_F(FileStoreTest, ImportCopiesReadableTextAndNamesWhatItSkips)
     IO::showDocumentPicker(dialogs, [&] { ++imported; });
     ASSERT_EQ(dialogs.pickersShown, 1);
     dialogs.pick({picked + "/plan.txt", picked + "/notes.text", picked + "/wide.txt", picked + "/binary.txt",
-                  picked + "/missing.txt"});
+                  picked + "/missing.txt", picked + "/stray.txt", picked + "/noncircuit.txt"});
 
     EXPECT_EQ(imported, 1);
-    EXPECT_EQ(names(), QStringList({"notes.text", "plan(1).txt", "plan.txt", "wide.txt"}));
+    EXPECT_EQ(names(), QStringList({"notes.text", "plan(1).txt", "plan.txt", "stray.txt", "wide.txt"}));
     EXPECT_EQ(contentOf(docs.path("plan.txt")), "mine");
     EXPECT_EQ(contentOf(docs.path("plan(1).txt")), "cGxhbg==");
     EXPECT_EQ(contentOf(docs.path("notes.text")), "notes \xc3\xa9");
     EXPECT_EQ(contentOf(docs.path("wide.txt")), "ab");
+    EXPECT_EQ(contentOf(docs.path("stray.txt")), strayCircuit);
     ASSERT_EQ(dialogs.toasts.size(), 1u);
     EXPECT_TRUE(dialogs.toasts[0].isError);
     EXPECT_TRUE(dialogs.toasts[0].text.contains("binary.txt"));
     EXPECT_TRUE(dialogs.toasts[0].text.contains("missing.txt"));
+    EXPECT_TRUE(dialogs.toasts[0].text.contains("noncircuit.txt (The file is not UTF-8 or UTF-16 text)"));
     EXPECT_FALSE(dialogs.toasts[0].text.contains("plan.txt"));
+    EXPECT_FALSE(dialogs.toasts[0].text.contains("stray.txt"));
 
     IO::showDocumentPicker(dialogs, [&] { ++imported; });
     dialogs.pick({}); // cancelled

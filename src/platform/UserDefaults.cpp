@@ -14,14 +14,56 @@
 
 namespace platform {
 
-// The settings as QSettings holds them, over a private copy of the file, so
-// that QSettings itself never opens the user's file: it would block on a
-// FIFO and write through a link.
+namespace {
+
+// QSettings reads and writes only files it opens itself, and would block on a
+// FIFO and write through a link. So the INI text is turned into values, and
+// back, over a file of a private folder that lives only for that moment.
+QVariantMap valuesOf(const QByteArray& ini)
+{
+    QVariantMap values;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(ini) != ini.size()) {
+        qDebug().noquote() << "The settings cannot be read:" << folder.errorString() << file.errorString();
+        return values;
+    }
+    file.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+std::optional<QByteArray> iniOf(const QVariantMap& values)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return std::nullopt;
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    Files::ReadError error;
+    std::optional<QByteArray> bytes = Files::readBytes(path, &error);
+    if (!bytes && error.kind == Files::ReadError::Missing)
+        return QByteArray(); // no value: QSettings writes no file
+    return bytes;
+}
+
+} // namespace
+
+// The settings as they were read, with the changes made since.
 struct UserDefaults::Store {
     explicit Store(const QString& path);
 
-    QTemporaryDir copyFolder;
-    std::unique_ptr<QSettings> settings;
+    QVariantMap values;
     QString target;       // the settings file; empty when it is not to be written
     bool changed = false; // since the last write to target
     bool writeScheduled = false;
@@ -35,14 +77,8 @@ UserDefaults::Store::Store(const QString& path)
         target = path;
     else
         qDebug().noquote() << "The settings in" << path << "are not used:" << error.text;
-    QString copy = copyFolder.filePath(QStringLiteral("settings.ini"));
-    QFile file(copy);
-    if (!copyFolder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes.value_or(QByteArray())) < 0) {
-        qDebug().noquote() << "The settings cannot be kept:" << copyFolder.errorString() << file.errorString();
-        target.clear();
-    }
-    file.close();
-    settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    if (bytes)
+        values = valuesOf(*bytes);
 }
 
 UserDefaults::UserDefaults() = default;
@@ -76,8 +112,6 @@ UserDefaults::Store& UserDefaults::store() const
     return *m_store;
 }
 
-QSettings& UserDefaults::settings() const { return *store().settings; }
-
 void UserDefaults::changed()
 {
     Store& current = store();
@@ -99,29 +133,27 @@ void UserDefaults::writeOut()
         return;
     Store& current = *m_store;
     current.writeScheduled = false;
-    current.settings->sync();
     if (!current.changed || current.target.isEmpty())
         return;
     current.changed = false;
-    Files::ReadError error;
-    std::optional<QByteArray> bytes = Files::readBytes(current.settings->fileName(), &error);
-    if (!bytes && error.kind != Files::ReadError::Missing) {
-        qDebug().noquote() << "The settings could not be written:" << error.text;
+    const std::optional<QByteArray> bytes = iniOf(current.values);
+    if (!bytes) {
+        qDebug().noquote() << "The settings could not be written.";
         return;
     }
     QDir().mkpath(QFileInfo(current.target).absolutePath());
-    if (const auto failure = Files::writeAtomically(current.target, bytes.value_or(QByteArray()), Files::Existing::Replace))
+    if (const auto failure = Files::writeAtomically(current.target, *bytes, Files::Existing::Replace))
         qDebug().noquote() << "The settings could not be written:" << *failure;
 }
 
 bool UserDefaults::boolForKey(const QString& key) const
 {
-    return settings().value(key, false).toBool();
+    return store().values.value(key, false).toBool();
 }
 
 std::optional<QString> UserDefaults::stringForKey(const QString& key) const
 {
-    const QVariant value = settings().value(key);
+    const QVariant value = store().values.value(key);
     if (!value.isValid())
         return std::nullopt;
     return value.toString();
@@ -129,23 +161,20 @@ std::optional<QString> UserDefaults::stringForKey(const QString& key) const
 
 void UserDefaults::setBool(const QString& key, bool value)
 {
-    settings().setValue(key, value);
+    store().values.insert(key, value);
     changed();
 }
 
 void UserDefaults::setString(const QString& key, const QString& value)
 {
-    settings().setValue(key, value);
+    store().values.insert(key, value);
     changed();
 }
 
 void UserDefaults::remove(const QString& key)
 {
-    // QSettings reads an empty key as "every key".
-    if (key.isEmpty())
-        return;
-    settings().remove(key);
-    changed();
+    if (store().values.remove(key) > 0)
+        changed();
 }
 
 void UserDefaults::sync() { writeOut(); }

@@ -5,8 +5,6 @@
 #include <memory>
 #include <optional>
 
-class QSettings;
-
 namespace platform {
 
 // The user's persistent settings, over QSettings (organisation "relaysim",
@@ -14,9 +12,9 @@ namespace platform {
 // Main thread only.
 //
 // The settings file is read once, the way every file of the application is
-// read (platform::Files::readBytes: never blocking, bounded), into a private
-// copy that QSettings works on; changes go back to the file by an atomic
-// write soon after they are made (at the latest on sync() and at exit). A
+// read (platform::Files::readBytes: never blocking, bounded), and its values
+// kept in memory; changes go back to the file by an atomic write soon after
+// they are made (at the latest on sync() and at exit). A
 // settings path that holds something other than a regular file (a FIFO, a
 // folder, a device, a huge file) gives the defaults and is never written.
 class UserDefaults {
@@ -48,7 +46,6 @@ private:
     UserDefaults();
     struct Store;
     Store& store() const;
-    QSettings& settings() const;
     void changed();
     void writeOut();
 

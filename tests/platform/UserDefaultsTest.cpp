@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,21 +85,17 @@ TEST(UserDefaults, AChangeReachesTheFileWithoutWaitingForTheEnd)
     EXPECT_TRUE(QTest::qWaitFor([&] { return disk::describe(temp.filePath()).contains("keyIsSaved=true"); }, 2000));
 }
 
+// Compared in the configuration folder the process started with: QSettings
+// fixes its folder on first use, so moving XDG_CONFIG_HOME here would make the
+// test depend on which test ran before it.
 TEST(UserDefaults, TheUserFileIsWhereQSettingsKeepsIt)
 {
-    QTemporaryDir config;
-    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     const QString qtsOwn =
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("relaysim"), QStringLiteral("relaysim"))
             .fileName();
     EXPECT_EQ(UserDefaults::userFilePath(), qtsOwn);
-    EXPECT_TRUE(UserDefaults::userFilePath().startsWith(config.path()));
-    if (wasSet)
-        qputenv("XDG_CONFIG_HOME", previous);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(UserDefaults::userFilePath().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')));
 }
 
 // Whatever stands at the settings path, the settings are read without

@@ -23,7 +23,7 @@ class BaseContactControlled;
 class Engine {
 public:
     explicit Engine(MProject* project);
-    ~Engine();
+    virtual ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -71,8 +71,9 @@ public:
     bool useSpreadGraph = true;
 
     // Floods the value of a terminal, depth first, over every enabled
-    // connector; a conflict of two potentials is a short circuit.
-    void propagate(Node* node);
+    // connector; a conflict of two potentials is a short circuit. Virtual
+    // only for the tests, which hold the run to a flood over the objects.
+    virtual void propagate(Node* node);
     // Carries a value across a connector that has just been given it.
     void transferValue(BaseConnector* connector, VALUE value);
     // Withdraws the probe value MOTOR from everything reachable through it.

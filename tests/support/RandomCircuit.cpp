@@ -1,6 +1,7 @@
 #include "support/RandomCircuit.h"
 
 #include "support/Circuit.h"
+#include "support/ObjectWalk.h"
 
 #include "components/Catalogue.h"
 
@@ -332,11 +333,15 @@ Script generate(std::uint64_t seed, int components)
 
 namespace {
 
-// The running circuit of a script, with the names of the components still in it.
+// The running circuit of a script, with the names of the components still
+// in it; run by the engine, or with `objectWalk` over the objects themselves.
 class Run {
 public:
-    explicit Run(const Script& script)
+    explicit Run(const Script& script, bool objectWalk = false)
+        : m_objectWalk(objectWalk)
     {
+        if (objectWalk)
+            objectwalk::install(*c.project);
         for (const Part& p : script.parts) {
             if (p.later)
                 continue;
@@ -373,6 +378,24 @@ public:
     }
 
     Circuit c;
+
+    void start()
+    {
+        if (m_objectWalk)
+            objectwalk::start(*c.project, c.screen.get());
+        else
+            c.start();
+    }
+
+    void tick()
+    {
+        if (!m_objectWalk) {
+            c.tick();
+            return;
+        }
+        c.clock += Circuit::tickSeconds;
+        objectwalk::tick(*c.project);
+    }
 
     Element* element(int id) const
     {
@@ -536,6 +559,7 @@ private:
         return QStringLiteral("(a terminal of a deleted component)");
     }
 
+    bool m_objectWalk = false;
     std::map<int, Element*> m_alive;
     std::map<const BaseConnector*, bool> m_restEnabled;
     std::set<int> m_built;
@@ -547,12 +571,11 @@ private:
 std::optional<Failure> run(const Script& script)
 {
     Run r(script);
-    // The same script run with every pass walking the objects themselves:
-    // after every step both circuits must be alike. Made second, its clock
-    // is the one both read (see Circuit), and it ticks first, so that both
-    // see the same time at every tick.
-    Run reference(script);
-    reference.c.engine().useSpreadGraph = false;
+    // The same script run over the objects themselves: after every step both
+    // circuits must be alike. Made second, its clock is the one both read
+    // (see Circuit), and it ticks first, so that both see the same time at
+    // every tick.
+    Run reference(script, true);
     Circuit& c = r.c;
     Circuit& ref = reference.c;
     const auto failed = [](const char* check, std::size_t i, const QString& what) {
@@ -593,8 +616,8 @@ std::optional<Failure> run(const Script& script)
             // The editor offers the start only while no run goes.
             if (c.isSimulating())
                 break;
-            ref.start();
-            c.start();
+            reference.start();
+            r.start();
             if (auto f = checkRun(i))
                 return f;
             break;
@@ -610,8 +633,8 @@ std::optional<Failure> run(const Script& script)
             break;
         case Kind_::Tick:
             for (int k = 0; k < a.ticks && c.isSimulating(); ++k) {
-                ref.tick();
-                c.tick();
+                reference.tick();
+                r.tick();
                 if (auto f = checkRun(i))
                     return f;
             }

@@ -22,9 +22,9 @@
 //     (supply points their potential, the rest none), no connector carries a
 //     value or is left out of its rest position, no hidden link is left and
 //     nothing is on;
-//   - after every step, that a second run of the script whose passes walk
-//     the objects themselves (Engine::useSpreadGraph off) holds the same
-//     values, pole states and on states.
+//   - after every step, that a second run of the script over the objects
+//     themselves (ObjectWalk.h) holds the same values, pole states and on
+//     states.
 // A failing script shrinks to a smaller one that fails the same check, and
 // describes itself as the scenario-test code (tests/support/Circuit.h) that
 // replays it.

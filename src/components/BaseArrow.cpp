@@ -43,8 +43,4 @@ void BaseArrow::resetState()
     resetTerminalConnectors();
 }
 
-void BaseArrow::clearValues()
-{
-    clearNodeValues();
-    resetTerminalConnectors();
-}
+void BaseArrow::clearValues() { resetTerminalConnectors(); }

@@ -17,7 +17,7 @@ struct ArrowRow {
 // An off-page arrow: one CONTACT terminal at the top of its frame. While a
 // simulation runs, each destination is joined to the first source of equal
 // tag and number by a hidden link that exists only in the two terminals'
-// connector lists, so the arrow itself is what clears it during a rest.
+// connector lists; a rest clears it with every other connector of the run.
 class BaseArrow : public Element {
 public:
     static constexpr std::uint64_t kKind = Kind::ARROW;
@@ -27,6 +27,7 @@ public:
     void setupShape() override;
     void buildPath(QPainter* context) override;
     void resetState() override;
+    // A rest: the connectors at its terminal go back to their rest position.
     void clearValues() override;
 
 protected:

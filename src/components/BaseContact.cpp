@@ -5,7 +5,6 @@
 #include "model/Node.h"
 #include "render/MGraphics.h"
 #include "render/MGraphicsElements.h"
-#include "simulation/Engine.h"
 
 #include <algorithm>
 
@@ -109,12 +108,6 @@ void BaseContact::resetState()
     resetPoles(baseConnectors);
 }
 
-void BaseContact::clearValues()
-{
-    clearNodeValues();
-    clearPoles(baseConnectors);
-}
-
 void BaseContact::remove()
 {
     for (const auto& pole : baseConnectors)
@@ -123,18 +116,7 @@ void BaseContact::remove()
     Element::remove();
 }
 
-void BaseContact::setOn(bool on) { changeOn(on); }
-
-void BaseContact::changeOn(bool on)
-{
-    if (isOn == on)
-        return;
-    isOn = on;
-    if (spreadIndex < 0)
-        return;
-    if (Engine* e = engine())
-        e->spreadGraph.contactChanged(*this);
-}
+void BaseContact::setOn(bool on) { isOn = on; }
 
 namespace {
 
@@ -274,7 +256,7 @@ void BaseContactController::remove()
 
 void BaseContactController::setOn(bool on)
 {
-    changeOn(on);
+    isOn = on;
     passOnState(contacts, on);
 }
 

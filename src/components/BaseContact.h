@@ -32,13 +32,6 @@ public:
 
     // What the concrete class is made of; null for a bare contact.
     const ContactRow* row = nullptr;
-    // This contact's place in the engine's spread graph, if it has one.
-    std::int32_t spreadIndex = -1;
-
-    // Sets isOn; a change tells the engine's spread graph, whose contact
-    // passes visit only the contacts that may have to move a pole. Every
-    // change of a contact's on state during a run goes through here.
-    void changeOn(bool on);
 
     // Whether a pole of `type`, `closed` or open, is switched by the opening
     // (closing false) or the closing pass while its contact is `on`: a
@@ -76,7 +69,6 @@ public:
     void setupShape() override;
     void buildPath(QPainter* context) override;
     void resetState() override;
-    void clearValues() override;
     void setTerminalIndex(std::int64_t index) override;
     void remove() override;
     void setOn(bool on) override;

@@ -25,7 +25,7 @@ void BaseDelayContact::setupShape()
 void BaseDelayContact::setOn(bool on)
 {
     if (on != delayedState) {
-        changeOn(on);
+        isOn = on;
         endDelay();
         return;
     }
@@ -47,7 +47,7 @@ void BaseDelayContact::updateTimer()
         countdown::showRemaining(*this, lastValue, std::max((end - simulationClock) / tick, 0.0));
         return;
     }
-    changeOn(delayedState);
+    isOn = delayedState;
     if (delayedState) {
         // An on-delay contact keeps its last countdown text while it is on.
         StartTime = 0;
@@ -70,7 +70,7 @@ void BaseDelayContact::resetState()
 {
     // The reset's setOn(false) may start an off-delay: it ends idle whatever.
     BaseContact::resetState();
-    changeOn(false);
+    isOn = false;
     endDelay();
 }
 

@@ -12,11 +12,7 @@ void BaseGenerator::resetState()
     clearSourceTerminals();
 }
 
-void BaseGenerator::clearValues()
-{
-    Element::clearValues();
-    clearSourceTerminals();
-}
+void BaseGenerator::clearValues() { clearSourceTerminals(); }
 
 void BaseGenerator::clearSourceTerminals()
 {

@@ -12,6 +12,7 @@ public:
 
     // Every terminal is cleared, its control input too (see below).
     void resetState() override;
+    // A rest: the control input too.
     void clearValues() override;
 
 private:

@@ -39,9 +39,3 @@ void BaseJunction::resetState()
     Element::resetState();
     resetPoles(baseConnectors);
 }
-
-void BaseJunction::clearValues()
-{
-    clearNodeValues();
-    clearPoles(baseConnectors);
-}

@@ -42,7 +42,6 @@ public:
     void setupShape() override;
     void buildPath(QPainter* context) override;
     void resetState() override;
-    void clearValues() override;
 
 protected:
     void useRow(const JunctionRow& r) { row = &r; }

@@ -50,7 +50,6 @@ void PowerSupply::setOn(bool on)
 
 void PowerSupply::clearValues()
 {
-    Element::clearValues();
     // The rest that called us re-spreads the feed, and the power-supply pass
     // of the same tick switches the supply on again.
     isOn = false;

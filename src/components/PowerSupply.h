@@ -19,7 +19,7 @@ public:
     // Served by the power-supply pass: on while fed, off otherwise.
     void updateSupply() override;
     void setOn(bool on) override;
-    // Clears the terminals and switches off without asking for a rest.
+    // A rest: switches off without asking for another.
     void clearValues() override;
     void buildPath(QPainter* context) override;
 };

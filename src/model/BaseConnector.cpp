@@ -5,16 +5,12 @@
 #include "model/Node.h"
 #include "simulation/Engine.h"
 
-#include <atomic>
-#include <utility>
-
 BaseConnector::BaseConnector(MProject* project, Node* n1, Node* n2)
     : Selectable(project, Texts::None)
     , node1(n1)
     , node2(n2)
 {
     kinds |= kKind;
-    endsChanged(true);
     if (node1)
         node1->baseConnectorList.push_back(this);
     if (node2)
@@ -28,6 +24,9 @@ BaseConnector::~BaseConnector() = default;
 void BaseConnector::connectorStateChanged(bool closed)
 {
     Engine* e = engine();
+    // The run follows which connectors conduct from these reports.
+    if (e)
+        e->connectorSwitched(*this);
     if (closed) {
         VALUE v = node1 ? node1->value : VALUE::NONE;
         if (v == VALUE::NONE && node2)
@@ -47,66 +46,17 @@ void BaseConnector::connectorStateChanged(bool closed)
 void BaseConnector::setConnectorValue(VALUE v)
 {
     value = v;
+    if (!isEnabled)
+        return;
     Engine* e = engine();
     if (!e || !e->IsSimulating)
-        return;
-    ++e->valueWrites;
-    if (!isEnabled)
         return;
     e->transferValue(this, v);
 }
 
-namespace {
-std::atomic<std::uint64_t> g_topologyStamp{0};
-thread_local int t_hiddenLinkChanges = 0;
-}
-
-std::uint64_t BaseConnector::topologyStamp() { return g_topologyStamp.load(std::memory_order_relaxed); }
-
-bool BaseConnector::topologyChanged(MProject* project)
-{
-    if (t_hiddenLinkChanges != 0)
-        return false;
-    g_topologyStamp.fetch_add(1, std::memory_order_relaxed);
-    if (project)
-        ++project->topologyStamp;
-    return true;
-}
-
-void BaseConnector::endsChanged(bool attached)
-{
-    // Taken away, this connector has left its project already; its ends
-    // have not, unless their component is being removed.
-    MProject* first = node1 ? node1->mProject : nullptr;
-    MProject* second = node2 ? node2->mProject : nullptr;
-    if (!first)
-        std::swap(first, second);
-    if (!topologyChanged(first))
-        return;
-    if (second && second != first) {
-        ++second->topologyStamp;
-        return;
-    }
-    if (Engine* e = first ? first->engine.get() : nullptr)
-        e->spreadGraph.connectorMoved(*this, attached);
-}
-
-BaseConnector::HiddenLinkChanges::HiddenLinkChanges() { ++t_hiddenLinkChanges; }
-
-BaseConnector::HiddenLinkChanges::~HiddenLinkChanges() { --t_hiddenLinkChanges; }
-
-void BaseConnector::setEnabled(bool enabled)
-{
-    isEnabled = enabled;
-    if (spreadIndex < 0)
-        return;
-    if (Engine* e = engine())
-        e->spreadGraph.enabledChanged(*this);
-}
-
 void BaseConnector::setEnabledReporting(bool enabled)
 {
-    setEnabled(enabled);
+    isEnabled = enabled;
     if (isSimulating())
         connectorStateChanged(enabled);
 }
@@ -114,10 +64,8 @@ void BaseConnector::setEnabledReporting(bool enabled)
 void BaseConnector::resetState()
 {
     value = VALUE::NONE;
-    setEnabled(elementType != ELEMENT_TYPE::NO);
+    isEnabled = elementType != ELEMENT_TYPE::NO;
 }
-
-void BaseConnector::clearValues() { value = VALUE::NONE; }
 
 void resetPoles(const Poles& poles)
 {
@@ -125,15 +73,8 @@ void resetPoles(const Poles& poles)
         pole->resetState();
 }
 
-void clearPoles(const Poles& poles)
-{
-    for (const auto& pole : poles)
-        pole->BaseConnector::clearValues();
-}
-
 void BaseConnector::detachFromNodes()
 {
-    endsChanged(false);
     for (Node* n : {node1, node2}) {
         if (!n)
             continue;

@@ -97,7 +97,6 @@ Connector::Connector(MProject* project, Node* n1, Node* n2)
     elementType = ELEMENT_TYPE::NONE;
     buildType = BUILD_TYPE::NONE;
     updateRoute();
-    setEnabled(true);
     if (isSimulating())
         connectorStateChanged(true);
     className = QStringLiteral("Connector");

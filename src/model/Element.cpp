@@ -5,7 +5,6 @@
 #include "model/BaseConnector.h"
 #include "model/MProject.h"
 #include "platform/Geometry.h"
-#include "platform/Prefetch.h"
 #include "render/MGraphics.h"
 #include "simulation/Engine.h"
 
@@ -158,10 +157,6 @@ void Element::drawInContext(QPainter* context, const QRectF& visible)
         return;
     }
     isDrawable = true;
-    // The terminals are placed and drawn after the symbol: ask for them now,
-    // so that the symbol is built while they come from memory.
-    for (const auto& n : nodeList)
-        platform::prefetch(n.get(), sizeof(Node));
     buildPath(context);
     flushSymbolPath();
     queueInsideLabels();
@@ -188,12 +183,8 @@ void Element::resetState()
     setOn(false);
 }
 
-void Element::clearValues() { clearNodeValues(); }
-
 void Element::remove()
 {
-    if (BaseConnector::topologyChanged(mProject) && mProject && mProject->engine)
-        mProject->engine->spreadGraph.componentMoved(*this);
     mProject = nullptr;
     for (const auto& n : nodeList) {
         n->mProject = nullptr;

@@ -3,12 +3,10 @@
 #include "model/LabelInside.h"
 #include "model/MVisual.h"
 #include "model/Node.h"
-#include "platform/Prefetch.h"
 
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,9 +14,6 @@
 // position, and what all components share (drawing sequence, reset,
 // deletion with the wires at its terminals, rotation with its terminals).
 class IDelayed;
-class BaseContact;
-class BaseJunction;
-class MLoad;
 
 class Element : public MView {
 public:
@@ -33,39 +28,14 @@ public:
     static std::shared_ptr<T> create(MProject* project, double x, double y)
     {
         auto e = std::make_shared<T>(project, x, y);
-        e->plainRest = std::is_same_v<decltype(&T::clearValues), void (Element::*)()>
-            || std::is_same_v<decltype(&T::clearValues), void (BaseContact::*)()>
-            || std::is_same_v<decltype(&T::clearValues), void (BaseJunction::*)()>;
-        if constexpr (requires { &T::applyContactState; })
-            e->plainContactPass = std::is_same_v<decltype(&T::applyContactState), void (BaseContact::*)(bool)>;
-        if constexpr (requires { &T::updateLoad; })
-            e->plainLoad = std::is_same_v<decltype(&T::updateLoad), void (MLoad::*)()>;
         e->setupShape();
         e->placeNodes();
         return e;
     }
 
-    // What a run's walks read of every component, started on a cache line
-    // of its own so that it takes one line to read.
-    alignas(64) std::vector<std::shared_ptr<Node>> nodeList;
+    std::vector<std::shared_ptr<Node>> nodeList;
     bool isJunction = false;
     bool isOn = false;
-    // Known from the class, by create(): its rest (clearValues) only clears
-    // its terminals' and its poles' values; for a contact, its pass is
-    // BaseContact's own; for a load, its rule is MLoad's base one. The
-    // spread graph does the rest and the contact pass of such a component
-    // itself, without calling it, and reads a load's terminals for it; any
-    // other it calls.
-    bool plainRest = false;
-    bool plainContactPass = false;
-    bool plainLoad = false;
-    // Asks for the members above, and for its type and project, ahead of
-    // reading them (a walk over many components, each far from the last).
-    void prefetchRunState() const
-    {
-        platform::prefetch(this);
-        platform::prefetchMembers(nodeList, plainLoad);
-    }
     std::vector<std::unique_ptr<LabelInside>> labelInsides;
     std::optional<POSITION_SWITCH> positionSwitch;
     std::optional<POSITION_SWITCH> defaultPos;
@@ -99,7 +69,6 @@ public:
 
     void drawInContext(QPainter* context, const QRectF& visible) override;
     void resetState() override;
-    void clearValues() override;
     void remove() override;
     void refreshTexts() override;
     void setRotationIndex(std::int64_t index) override;

@@ -37,9 +37,6 @@ public:
     bool isReading = false;
     // Drawing order (last on top), hit-testing order backwards, saving order.
     std::vector<std::shared_ptr<MVisual>> mVisuals;
-    // Changes of which connectors end at this project's terminals
-    // (BaseConnector::topologyChanged).
-    std::uint64_t topologyStamp = 0;
     std::unique_ptr<MGraphics> mGraphics;
     std::unique_ptr<Manager> manager;
     std::unique_ptr<ElementsSetup> elementsSetup;

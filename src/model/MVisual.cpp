@@ -8,7 +8,6 @@
 #include "simulation/Engine.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 MVisual::MVisual(MProject* project, Texts texts)
@@ -93,16 +92,8 @@ void MVisual::refreshTexts()
     setComment(comment);
 }
 
-namespace {
-std::atomic<std::uint64_t> g_tagStamp{0};
-}
-
-std::uint64_t MVisual::tagStamp() { return g_tagStamp.load(std::memory_order_relaxed); }
-
 void MVisual::setTagNumber(const QString& s)
 {
-    if (kinds & (Kind::COIL | Kind::CONTACT_CONTROLLER | Kind::CONTACT_CONTROLLED))
-        g_tagStamp.fetch_add(1, std::memory_order_relaxed);
     tagNumber = s;
     if (!nsTagNumbet)
         return;

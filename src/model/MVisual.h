@@ -108,7 +108,12 @@ public:
     virtual void updateBoundsOrigin();
     virtual void drawInContext(QPainter* context, const QRectF& visible);
     virtual void buildPath(QPainter* context);
+    // Back to the edit state, at the stop of a run.
     virtual void resetState();
+    // A rest of the running circuit: the engine clears every value the run
+    // spread (a supply point keeps its own) and calls this on every
+    // component for what its family does besides, with its own objects: a
+    // power supply switches off, a generator clears the outputs it drives.
     virtual void clearValues();
     virtual void remove();
     virtual bool hitTest(double x, double y);
@@ -116,13 +121,6 @@ public:
     virtual void setNumber(const QString& s);
     virtual void refreshTexts();
     void setTagNumber(const QString& s);
-    // Counts every setting of a tag, number or tagNumber (every change of
-    // the three goes through setTagNumber) of a coil, a controller or a
-    // controlled contact: what a start derived from their tags (the
-    // bindings of coils to contacts) is derived again when the count has
-    // moved. One of them made meanwhile (whose kind is not yet set while
-    // its tag is) changes the list, which drops the bindings itself.
-    static std::uint64_t tagStamp();
     virtual void setComment(const QString& s);
     virtual void updateBoundsSize();
     virtual void setTerminalIndex(std::int64_t index);

@@ -18,10 +18,6 @@ Node::Node(MProject* project, Element* owner, const QString& name, DIRECTION dir
     : MVisual(project, Texts::TagOnly)
 {
     kinds |= kKind;
-    // A component with a new terminal is a circuit of other terminals, even
-    // before anything joins it.
-    if (BaseConnector::topologyChanged(project) && project && project->engine && owner)
-        project->engine->spreadGraph.componentMoved(*owner);
     sizeTag = 18;
     marginHitTest = 15;
     element = owner;
@@ -122,33 +118,24 @@ void Node::place(const QPointF& componentLocation)
 
 void Node::setValue(VALUE v)
 {
-    Engine* e = acceptValue(v);
-    if (e && v != VALUE::NONE)
+    value = v;
+    Engine* e = engine();
+    if (!e || !e->IsSimulating)
+        return;
+    e->raiseRequests(requestOnValue());
+    if (v != VALUE::NONE)
         e->propagate(this);
 }
 
-Engine* Node::acceptValue(VALUE v)
-{
-    value = v;
-    // Through the component, whose family bits are read next anyway: a
-    // terminal's project is its component's.
-    const MProject* project = element ? element->mProject : mProject;
-    Engine* e = project ? project->engine.get() : nullptr;
-    if (!e || !e->IsSimulating)
-        return nullptr;
-    ++e->valueWrites;
-    e->raiseRequests(requestOnValue());
-    return e;
-}
+std::uint8_t Node::requestOnValue() const { return requestOnValue(element ? element->kinds : 0, nature); }
 
-std::uint8_t Node::requestOnValue() const
+std::uint8_t Node::requestOnValue(std::uint64_t componentKinds, NATURE nature)
 {
-    const std::uint64_t k = element ? element->kinds : 0;
-    if (k & Kind::COIL_IMPULSE)
+    if (componentKinds & Kind::COIL_IMPULSE)
         return Engine::RequestLatch;
-    if (k & Kind::LOAD)
+    if (componentKinds & Kind::LOAD)
         return Engine::RequestLoads;
-    if ((k & Kind::POWER_SUPPLY) && nature == NATURE::POWER_SUPPLY)
+    if ((componentKinds & Kind::POWER_SUPPLY) && nature == NATURE::POWER_SUPPLY)
         return Engine::RequestSupply;
     if (nature == NATURE::C2)
         return Engine::RequestGen;
@@ -172,7 +159,6 @@ void Node::resetState()
 
 void Node::remove()
 {
-    BaseConnector::topologyChanged(mProject);
     mProject = nullptr;
     element = nullptr;
     // Each removal takes the connector out of this list, so take them from the end.
@@ -233,15 +219,8 @@ bool Node::isHiddenJunctionEnd() const
 
 bool Node::hasWire() const
 {
-    // Asked on every frame; reading each connector's kind would reach into
-    // as many scattered objects.
-    const std::uint64_t stamp = BaseConnector::topologyStamp();
-    if (wireStamp != stamp) {
-        wireStamp = stamp;
-        isWireEnd = std::any_of(baseConnectorList.begin(), baseConnectorList.end(),
-                                [](const BaseConnector* c) { return (c->kinds & Kind::WIRE) != 0; });
-    }
-    return isWireEnd;
+    return std::any_of(baseConnectorList.begin(), baseConnectorList.end(),
+                       [](const BaseConnector* c) { return (c->kinds & Kind::WIRE) != 0; });
 }
 
 void Node::drawNode(QPainter* context)

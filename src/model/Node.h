@@ -1,14 +1,12 @@
 #pragma once
 
 #include "model/MVisual.h"
-#include "platform/Prefetch.h"
 
 #include <cstdint>
 #include <vector>
 
 class Element;
 class BaseConnector;
-class Engine;
 
 // A terminal of a component: a 10 x 10 square on its outline where wires,
 // hidden arrow links and internal poles meet. Owned by its component.
@@ -18,22 +16,6 @@ public:
 
     Node(MProject* project, Element* element, const QString& name, DIRECTION direction, std::int64_t iD, NATURE nature);
     ~Node() override;
-
-    // What the flood reads of every terminal, declared first and started on
-    // a cache line of its own, so that it takes one line to read: the
-    // editor's members before it fill a line to an arbitrary point.
-    // The owning component (it always outlives its terminals); cleared by remove().
-    alignas(64) Element* element = nullptr;
-    VALUE value = VALUE::NONE;
-    // Fixed once the component is set up: a run builds on it.
-    NATURE nature = NATURE::CONTACT;
-    // This terminal's place in the engine's spread graph, if it has one.
-    std::int32_t spreadIndex = -1;
-    // Every connector ending here, in creation order; not owned.
-    std::vector<BaseConnector*> baseConnectorList;
-    // Asks for the members above ahead of reading them (a walk over many
-    // terminals, each far from the last on the heap).
-    void prefetchRunState() const { platform::prefetchMembers(element, baseConnectorList); }
 
     bool isHold = false;
     double ofv = 0.5;
@@ -52,9 +34,15 @@ public:
     double connectorX2 = 0;
     double connectorY1 = 0;
     double connectorY2 = 0;
+    NATURE nature = NATURE::CONTACT;
     DIRECTION direction = DIRECTION::LEFT;
     DIRECTION initDirection = DIRECTION::LEFT;
+    // The owning component (it always outlives its terminals); cleared by remove().
+    Element* element = nullptr;
+    VALUE value = VALUE::NONE;
     ROTATION rotation = ROTATION::R0;
+    // Every connector ending here, in creation order; not owned.
+    std::vector<BaseConnector*> baseConnectorList;
     bool IsPressed = false;
     QRectF rect;
 
@@ -65,15 +53,11 @@ public:
     // Stores a value, raises the engine flag the component asks for, and
     // floods a potential on from here.
     void setValue(VALUE v);
-    // The first two steps alone: stores the value and, while the engine
-    // simulates, raises the flag of the pass that must look at this
-    // terminal's component. Returns that engine, else null. The flood uses
-    // it for the terminals it reaches, which it then walks on itself.
-    Engine* acceptValue(VALUE v);
     // The engine requests (Engine::Request) that this terminal raises when
-    // it takes a value: they follow from its component's family and its
-    // nature, and never change.
+    // it takes a value, while simulating: they follow from its component's
+    // family and its nature.
     std::uint8_t requestOnValue() const;
+    static std::uint8_t requestOnValue(std::uint64_t componentKinds, NATURE nature);
     void retractValue();
 
     // Puts the terminal at its component's location plus its local offset.
@@ -97,9 +81,4 @@ public:
 private:
     // The side or an edge point changed: the wires ending here route again.
     void routeInputsChanged();
-
-    // hasWire() as the connector lists stood at this topology stamp
-    // (BaseConnector::topologyStamp); every change of a list moves the stamp.
-    mutable std::uint64_t wireStamp = ~std::uint64_t(0);
-    mutable bool isWireEnd = false;
 };

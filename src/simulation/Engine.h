@@ -1,22 +1,23 @@
 #pragma once
 
 #include "model/Enums.h"
-#include "simulation/SpreadGraph.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MProject;
+class MVisual;
 class Node;
 class BaseConnector;
 class Connector;
 class Element;
 class BaseMotor;
 class PhaseFailure;
-class BaseContactControlled;
+class RunGraph;
 
 // The simulation state of one circuit. Components ask the loop for work by
 // setting flags; the pass that serves a flag clears it.
@@ -45,30 +46,7 @@ public:
         RequestSupply = 4,
         RequestGen = 8,
     };
-    void raiseRequests(std::uint8_t requests)
-    {
-        if (requests & RequestLatch)
-            CanUpdateCoilLatch = true;
-        if (requests & RequestLoads)
-            CanUpdateLoads = true;
-        if (requests & RequestSupply)
-            CanUpdatePowerSupply = true;
-        if (requests & RequestGen)
-            CanUpdateGen = true;
-    }
-
-    // The circuit in compact arrays, for the contact passes and the rest
-    // and re-spread of a tick.
-    SpreadGraph spreadGraph;
-    // Counts the writes of terminal and connector values during a run by
-    // anything but the spread graph (a flood over the objects, a probe, a
-    // rest over the objects, a closing pole): while it stands still, the
-    // objects hold what the graph last wrote back, and its next write-back
-    // touches only the objects whose value changed.
-    std::uint64_t valueWrites = 0;
-    // False: every pass walks the objects themselves, the reference the
-    // spread graph is held to.
-    bool useSpreadGraph = true;
+    void raiseRequests(std::uint8_t requests);
 
     // Floods the value of a terminal, depth first, over every enabled
     // connector; a conflict of two potentials is a short circuit. Virtual
@@ -78,52 +56,54 @@ public:
     void transferValue(BaseConnector* connector, VALUE value);
     // Withdraws the probe value MOTOR from everything reachable through it.
     void retractMotorProbe(Node* node);
+    // A connector was opened or closed while simulating (its report,
+    // BaseConnector::connectorStateChanged): the run's graph follows.
+    void connectorSwitched(const BaseConnector& connector);
     // Stops the run through the editor and shows the short-circuit alert.
     void shortCircuit();
     // Whether two potentials energise a load: two different values among
     // L1, L2, L3 and N, or PLUS with NEGATIVE.
     static bool isSupplyPair(VALUE a, VALUE b);
+    // The diode rule: a diode pole passes PLUS from its anode (DIODE_P) and
+    // NEGATIVE from its cathode (DIODE_N), nothing else.
+    static bool diodeConducts(VALUE v, NATURE from);
+    // The two-ends rule, for a value carried by a connector whose ends
+    // carry these values (none for an end that is missing): the first end
+    // takes it when it carries none, else the second when it carries none;
+    // two ends that carry different values are a short circuit.
+    enum class End { First, Second, Neither, Conflict };
+    static End twoEnds(std::optional<VALUE> first, std::optional<VALUE> second);
 
     // Joins every destination arrow to the first source arrow of equal tag
-    // and number by a hidden link; before a run. Of the project's list, or
-    // of the arrows given (the list's, in its order).
+    // and number by a hidden link; before a run.
     void linkArrows();
-    void linkArrows(const std::vector<Element*>& arrows);
     // Drops the editor's selection and the pressed mark of a half-chosen wire.
     void clearSelection();
     // Binds every coil and controller to the controlled contacts of equal
     // tagNumber, in project order.
     void bindContacts();
-    // The same at a start: the bindings the last stop kept are taken back
-    // while no tag has changed since and the project's list is the same
-    // (checked by the caller, which calls listChanged otherwise).
-    void bindContactsAtStart();
-    // The project's list is no longer the one the last run had: nothing
-    // kept from that run serves the next.
-    void listChanged();
-    // The object joined or left the list between runs, and the lists and
-    // the spread graph follow it: the bindings kept are dropped if it takes
-    // part in them.
-    void objectFollowed(const MVisual& object);
     // Serves CanRest: clears every value but the supply points' and asks the
     // same tick to spread again.
     void rest();
-    // Serves CanRest and spreads the sources given (the project's, in
-    // project order) again, as rest() followed by propagateSources() would,
-    // over the spread graph. False, having done nothing, where the graph
-    // cannot serve the circuit.
-    bool restAndSpread(const std::vector<Element*>& sources);
-    // Floods every terminal of every supply point, in project order: those
-    // of the list given (taken from the project's list), or of the project's.
-    void propagateSources(const std::vector<Element*>* sources = nullptr);
-    // The start's spread of the sources given (the project's, in project
-    // order), once the arrows are linked: over the spread graph kept from
-    // the run before where it still serves the circuit, else over one built
-    // now; over the objects where no graph can serve it.
-    void spreadAtStart(const std::vector<Element*>& sources);
+    // The rest and the spread that follows it in a tick, in one step: the
+    // objects are written once, with the values the spread leaves.
+    void restAndSpread();
+    // Floods every terminal of every supply point, in project order.
+    void spreadSources();
     // Ends a run: removes the hidden links, empties the bindings, returns
     // every object to its edit state.
     void stopSimulation();
+
+    // The run's graph, for the project's list as it is now: built when the
+    // run needs it first, and again when the list has changed since (checked
+    // when asked from outside a walk; within one, the list is the one the
+    // walk began with). Null while not simulating.
+    RunGraph* runGraph();
+    // Something has left the project's list: the graph is built again when
+    // next needed.
+    void dropGraph();
+    // How many graphs this engine has built.
+    std::size_t graphsBuilt() const { return m_graphsBuilt; }
 
     // The hidden links that join pairs of arrows while simulating. Not in the
     // project's list: the Engine owns them.
@@ -135,9 +115,9 @@ public:
     // freed. Does nothing for a link that is not ours.
     void releaseHiddenLink(Connector* link);
 
-    // Held by every walk that may hold raw pointers to connectors (a flood, a
-    // pass, a tick): links removed meanwhile are freed when the outermost
-    // holder ends, never under a walk.
+    // Held by every walk that may hold raw pointers to connectors or to the
+    // run's graph (a flood, a pass, a tick): links removed and graphs dropped
+    // meanwhile are freed when the outermost holder ends, never under a walk.
     class Busy {
     public:
         explicit Busy(Engine& engine);
@@ -153,40 +133,13 @@ public:
     std::size_t parkedLinkCount() const { return m_parkedLinks.size(); }
 
 private:
-    // One terminal of the flood in progress: its connector list as it was
-    // when the flood reached it, in m_floodConnectors[begin, end). The
-    // copies of all frames share that buffer, which only grows; m_floodTop
-    // ends the part in use.
-    struct FloodFrame {
-        Node* node;
-        std::size_t begin;
-        std::size_t next;
-        std::size_t end;
-    };
-
-    void pushFloodFrame(Node* node, const BaseConnector* via);
-    void runFlood(std::size_t base);
     void parkHiddenLink(Connector* link);
-    void dropKeptBindings();
-
-    // Each coil's and controller's bound contacts, kept over a stop for the
-    // next start (bindContactsAtStart). Kept only when the bindings were
-    // made for the list as it is (no listChanged since) and at the tag
-    // count as it is.
-    struct KeptBinding {
-        std::vector<std::weak_ptr<BaseContactControlled>>* list;
-        std::vector<std::weak_ptr<BaseContactControlled>> contacts;
-    };
-    std::vector<KeptBinding> m_keptBindings;
-    bool m_bindingsKept = false;
-    bool m_boundForList = false;
-    std::uint64_t m_boundAtTagStamp = 0;
     // Removes every hidden link, from its terminals and from hiddenLinks.
     void removeHiddenLinks();
-
-    std::vector<FloodFrame> m_floodFrames;
-    std::vector<BaseConnector*> m_floodConnectors;
-    std::size_t m_floodTop = 0;
+    void retireGraph();
+    void serveRest(bool spread);
+    // Empties the graphs given up, keeping the room of one for the next.
+    void recycleGraphs();
 
     struct RetractFrame {
         Node* node;
@@ -196,6 +149,12 @@ private:
 
     int m_busy = 0;
     std::vector<std::shared_ptr<Connector>> m_parkedLinks;
+    std::unique_ptr<RunGraph> m_graph;
+    std::vector<std::unique_ptr<RunGraph>> m_retiredGraphs;
+    std::unique_ptr<RunGraph> m_spareGraph;
+    std::size_t m_graphsBuilt = 0;
+    // Set while the run stops: nothing floods, and no graph is built.
+    bool m_stopping = false;
 
 public:
     // --- Motors, probes and the phase-failure relay (EngineMotors.cpp)

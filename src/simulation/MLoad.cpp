@@ -15,10 +15,9 @@ bool MLoad::isEnergised() const
     return Engine::isSupplyPair(nodeList[0]->value, nodeList[1]->value);
 }
 
-void MLoad::updateLoad() { followSupply(isEnergised()); }
-
-void MLoad::followSupply(bool energised)
+void MLoad::updateLoad()
 {
+    const bool energised = isEnergised();
     if (energised && !isOn)
         setOn(true);
     else if (!energised && isOn)

@@ -12,9 +12,6 @@ public:
 
     // The base rule: on while the first two terminals carry a supply pair.
     virtual void updateLoad();
-    // The base rule's step, given whether the terminals carry that pair:
-    // switches on or off where the on state differs.
-    void followSupply(bool energised);
 
     // Whether the first two terminals carry a supply pair (false with fewer).
     bool isEnergised() const;

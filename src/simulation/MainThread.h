@@ -1,16 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 class MProject;
 class Engine;
 class MVisual;
-class Element;
-class BaseContact;
-class MLoad;
-class CoilImpulse;
-class IDelayed;
 namespace platform {
 class DisplayLink;
 }
@@ -60,50 +54,10 @@ public:
     void releaseButton();
     void redrawIfNeeded();
 
-    // Lets go of the objects the passes hold (see PassLists).
-    void releasePassLists();
-    // Something has left the project's list. Outside a run the passes let
-    // go of it, so that nothing removed in edit mode is kept alive: of a
-    // wire or a component alone, which the spread graph kept from the last
-    // run follows; else (an arrow) of every object, taken again at the next
-    // start. The lists
-    // themselves stay over a stop, for the next start to find the spread
-    // graph taken for them still current.
+    // Something has left the project's list: the run, if one goes, takes
+    // the list again before its next step.
     void objectLeftList(const MVisual& object);
 
 private:
-    // The objects each pass serves, in project order. Taken from the
-    // project's list, and taken again whenever that list is found to differ
-    // (checked once per tick, by identity), so that a pass visits only the
-    // objects of its kind instead of testing every object of the circuit.
-    struct PassLists {
-        // The project's list as it was taken. Held, so that no object can be
-        // freed and its address reused while the lists below point at it.
-        std::vector<std::shared_ptr<MVisual>> taken;
-        std::vector<Element*> sources;
-        std::vector<Element*> arrows;
-        std::vector<BaseContact*> contacts;
-        std::vector<Element*> supplies;
-        std::vector<Element*> generators;
-        std::vector<MLoad*> loads;
-        std::vector<CoilImpulse*> latches;
-        std::vector<IDelayed*> timers;
-    };
-
     Engine* engine() const;
-    // The lists for the project's list as it is now.
-    const PassLists& passLists();
-    void takePassLists();
-    // Between runs, the lists for the list taken with wires and components
-    // appended to it; false where the list differs otherwise.
-    bool appendToLists();
-    // Calls f(list, object) for each of the lists the object belongs in,
-    // with the object as that list holds it.
-    template <class F>
-    static void forEachList(PassLists& lists, MVisual* v, F&& f);
-
-    PassLists m_lists;
-    // Within a tick the lists are checked once, at its start.
-    bool m_ticking = false;
-    bool m_releaseAfterTick = false;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(ArrowTest, ResetAndClearingReturnEveryConnectorAtTheTerminalToRest)
+TEST(ArrowTest, ResetAndRestReturnEveryConnectorAtTheTerminalToRest)
 {
     for (const bool reset : {false, true}) {
         Circuit f(R"(
@@ -20,17 +20,19 @@ TEST(ArrowTest, ResetAndClearingReturnEveryConnectorAtTheTerminalToRest)
         f["A"].node(0)->value = VALUE::L1;
         wire->value = VALUE::L1;
         wire->isEnabled = false;
-        if (reset)
+        if (reset) {
             f["A"].resetState();
-        else
-            f["A"].clearValues();
+        } else {
+            f.engine().CanRest = true;
+            f.engine().rest();
+        }
         EXPECT_EQ(f.value("A", 1), VALUE::NONE) << reset;
         EXPECT_EQ(wire->value, VALUE::NONE) << reset;
         EXPECT_TRUE(wire->isEnabled) << reset;
     }
 }
 
-TEST(ArrowTest, SupplyPointsKeepTheirPotentialThroughResetAndClearing)
+TEST(ArrowTest, SupplyPointsKeepTheirPotentialThroughRestAndReset)
 {
     Circuit f(R"(
         B = Battery
@@ -38,10 +40,11 @@ TEST(ArrowTest, SupplyPointsKeepTheirPotentialThroughResetAndClearing)
         P = SourcePE
         T = SourceL1L2L3N
     )");
-    for (const char* name : {"B", "G", "P", "T"}) {
-        f[name].clearValues();
+    f.engine().IsSimulating = true;
+    f.engine().CanRest = true;
+    f.engine().rest();
+    for (const char* name : {"B", "G", "P", "T"})
         f[name].resetState();
-    }
     EXPECT_EQ(f.value("B", 1), VALUE::PLUS);
     EXPECT_EQ(f.value("B", 2), VALUE::NEGATIVE);
     EXPECT_EQ(f.value("G", 1), VALUE::PE);

@@ -239,7 +239,7 @@ TEST(ContactTest, ControllersPassEveryStateToTheirContacts)
     EXPECT_FALSE(b->isOn);
 }
 
-TEST(ContactTest, ResetReturnsPolesToRestAndClearingKeepsTheirState)
+TEST(ContactTest, ResetReturnsPolesToRestAndARestKeepsTheirState)
 {
     CircuitFixture f;
     auto co = f.place<ContactC_CO>();
@@ -251,7 +251,8 @@ TEST(ContactTest, ResetReturnsPolesToRestAndClearingKeepsTheirState)
     ASSERT_TRUE(co->baseConnectors[1]->isEnabled);
     ASSERT_EQ(co->node(2)->value, VALUE::L1);
 
-    co->clearValues();
+    f.engine().CanRest = true;
+    f.engine().rest();
     EXPECT_FALSE(co->baseConnectors[0]->isEnabled);
     EXPECT_TRUE(co->baseConnectors[1]->isEnabled);
     for (const auto& p : co->baseConnectors)

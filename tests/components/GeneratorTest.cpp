@@ -156,7 +156,8 @@ TEST(GeneratorTest, APotentialOnTheControlInputIsClearedByRestAndStop)
     f.g->node(kC1)->value = V::L1;
     f.g->node(kC2)->value = V::L2;
     f.engine().CanUpdateGen = false;
-    f.g->clearValues();
+    f.engine().CanRest = true;
+    f.engine().rest();
     EXPECT_EQ(f.g->node(kC1)->value, V::NONE);
     EXPECT_EQ(f.g->node(kC2)->value, V::NONE);
     EXPECT_TRUE(f.engine().CanUpdateGen);
@@ -274,7 +275,7 @@ TEST(PowerSupplyTest, InputsAskForTheSupplyPassAndOutputsFeedALoad)
     EXPECT_TRUE(motor->isToLeft);
 }
 
-TEST(PowerSupplyTest, ClearingSwitchesItOffWithoutARest)
+TEST(PowerSupplyTest, ARestSwitchesItOffWithoutAskingForAnother)
 {
     CircuitFixture f;
     auto s = f.place<PowerSupply>();
@@ -285,10 +286,16 @@ TEST(PowerSupplyTest, ClearingSwitchesItOffWithoutARest)
     s->updateSupply();
     ASSERT_TRUE(s->isOn);
     e.CanRest = false;
-    e.CanUpdatePowerSupply = false;
     s->clearValues();
     EXPECT_FALSE(s->isOn);
     EXPECT_FALSE(e.CanRest);
+
+    s->updateSupply();
+    ASSERT_TRUE(s->isOn);
+    e.CanUpdatePowerSupply = false;
+    e.CanRest = true;
+    e.rest();
+    EXPECT_FALSE(s->isOn);
     EXPECT_TRUE(e.CanUpdatePowerSupply) << "its cleared inputs ask for the supply pass";
     for (const auto& n : s->nodeList)
         EXPECT_EQ(n->value, V::NONE);

@@ -75,14 +75,4 @@ TEST(BaseConnectorTest, ResetOpensOnlyNormallyOpenPoles)
     }
 }
 
-TEST(BaseConnectorTest, ClearValuesLeavesTheStateAlone)
-{
-    PoleFixture f;
-    f.pole.isEnabled = false;
-    f.pole.value = VALUE::L2;
-    f.pole.clearValues();
-    EXPECT_EQ(f.pole.value, VALUE::NONE);
-    EXPECT_FALSE(f.pole.isEnabled);
-}
-
 }

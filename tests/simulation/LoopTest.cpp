@@ -22,9 +22,16 @@ using Log = std::vector<std::string>;
 // raise a flag again when a given pass reaches it (`raise`, `raiseIn`).
 class RecordingContact : public BaseContact {
 public:
+    // Its terminals are joined by a pole of a kind the base rule leaves to
+    // the contact's own pass, as a selector switch's are: both contact
+    // passes visit it on every tick.
     RecordingContact(MProject* p, double x, double y)
         : BaseContact(p, x, y)
     {
+        for (int i = 1; i <= 2; ++i)
+            nodeList.push_back(std::make_shared<Node>(p, this, QString::number(i), DIRECTION::TOP, i, NATURE::CONTACT));
+        baseConnectors.push_back(std::make_shared<BaseConnector>(p, node(0), node(1)));
+        baseConnectors.back()->elementType = ELEMENT_TYPE::SELECTOR;
     }
     Log* log = nullptr;
     void applyContactState(bool closing) override { log->push_back(closing ? "close" : "open"); }
@@ -345,8 +352,8 @@ TEST(LoopTest, ThePassesFollowChangesOfTheProjectsList)
     f.tick();
     EXPECT_TRUE(f.isOn("H2"));
 
-    // One taken out of the list is let go by the next tick. (The fixture's
-    // name table holds every component once.)
+    // One taken out of the list is let go by the next tick at the latest.
+    // (The fixture's name table holds every component once.)
     auto& visuals = f.project->mVisuals;
     const auto takeOut = [&](const char* name) {
         MVisual* v = &f[name];
@@ -355,7 +362,6 @@ TEST(LoopTest, ThePassesFollowChangesOfTheProjectsList)
         return v->weak_from_this();
     };
     const std::weak_ptr<MVisual> h1 = takeOut("H1");
-    EXPECT_EQ(h1.use_count(), 2);
     f.tick();
     EXPECT_EQ(h1.use_count(), 1);
     EXPECT_TRUE(f.isSimulating());

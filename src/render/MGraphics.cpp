@@ -51,18 +51,20 @@ double strokeReach(double width) { return platform::strokeReach(layerPen({}, wid
 
 // What the painter's device can show, in the painter's user coordinates,
 // grown by two device pixels for antialiasing. Null (nothing is left out)
-// without a device or an invertible transform. The device's size may count
-// pixels rather than logical units, which only makes the area larger.
+// without device pixels or an invertible transform. Found from the pixels
+// the painter's engine paints on and the device transform, which both count
+// pixels: a widget's own size counts logical units while the transforms
+// include the screen's pixel ratio, and an image's size counts pixels.
 QRectF deviceArea(const QPainter& context)
 {
-    const QPaintDevice* device = context.device();
-    if (!device || device->width() <= 0 || device->height() <= 0)
+    const QRectF pixels = platform::devicePixels(context);
+    if (pixels.isEmpty())
         return {};
     bool invertible = false;
-    const QTransform toUser = context.combinedTransform().inverted(&invertible);
+    const QTransform toUser = context.deviceTransform().inverted(&invertible);
     if (!invertible)
         return {};
-    return toUser.mapRect(QRectF(-2, -2, device->width() + 4.0, device->height() + 4.0));
+    return toUser.mapRect(pixels.adjusted(-2, -2, 2, 2));
 }
 
 // The figures of a layer that can paint on the device. Qt strokes and
@@ -417,6 +419,12 @@ void MGraphics::drawCaptureFrame(QPainter& context, const QRectF& rect)
 
 QImage MGraphics::captureImage()
 {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return captureImage(screen ? screen->devicePixelRatio() : 1.0);
+}
+
+QImage MGraphics::captureImage(double screenRatio)
+{
     if (!mProject || !mProject->manager)
         return {};
     const Manager& m = *mProject->manager;
@@ -435,8 +443,7 @@ QImage MGraphics::captureImage()
     // The screen's pixel density when it fits under the cap, else one pixel
     // per world unit; larger than that the capture is refused, since a
     // far zoomed-out view would ask for gigabytes.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+    double ratio = std::isfinite(screenRatio) ? std::max(1.0, screenRatio) : 1.0;
     const auto pixels = [&](double r) { return std::ceil(width * r) * std::ceil(height * r); };
     if (pixels(ratio) > double(maxCapturePixels))
         ratio = 1;

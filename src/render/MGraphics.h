@@ -95,6 +95,8 @@ public:
     // to capture, the image would exceed maxCapturePixels, or it cannot be
     // allocated: callers report that as a failure.
     QImage captureImage();
+    // The same on a screen of that pixel ratio.
+    QImage captureImage(double screenRatio);
 
     QPainterPath textPath(const QString& text, double size) const;
     void setTheme(THEME t);

@@ -3,7 +3,9 @@
 // One test writes the window to <build>/canvas/canvas.png for people to look at.
 
 #include "support/Circuit.h"
+#include "support/CircuitGenerator.h"
 
+#include "editor/RatioPictures.h"
 #include "editor/widgets/ViewController.h"
 #include "platform/Strips.h"
 #include "platform/widgets/CanvasGestures.h"
@@ -42,7 +44,13 @@ protected:
 // An editor screen holding nothing but a canvas over the circuit.
 struct CanvasWindow {
     explicit CanvasWindow(const QString& description)
-        : circuit(description)
+        : CanvasWindow(std::make_unique<Circuit>(description))
+    {
+    }
+
+    explicit CanvasWindow(std::unique_ptr<Circuit> shown)
+        : owned(std::move(shown))
+        , circuit(*owned)
     {
         MColors::resetColors();
         MColors::loadColors();
@@ -69,7 +77,8 @@ struct CanvasWindow {
         QCoreApplication::sendEvent(canvas, &e);
     }
 
-    Circuit circuit;
+    std::unique_ptr<Circuit> owned;
+    Circuit& circuit;
     ViewController screen;
     MSurfaceView* canvas = nullptr;
 };
@@ -501,6 +510,60 @@ TEST(CanvasTest, LayerInStripsFillsAWidgetAwayFromTheCorner)
         return image;
     };
     EXPECT_TRUE(rendered(true) == rendered(false));
+}
+
+// On a screen of any pixel density the canvas draws everything the visible
+// area holds: the generated circuit of 1,000 components seen zoomed out,
+// editing and running, drawn at each ratio and brought to ratio 1, shows
+// what it shows at ratio 1, within antialiasing.
+TEST(CanvasTest, AtEveryPixelRatioTheCanvasDrawsAllItShows)
+{
+    GeneratedCircuit g = generateRungs(1000);
+    CanvasWindow w(std::move(g.circuit));
+    w.circuit.project->isTerminalsVisible = true;
+    const QColor background = w.canvas->backgroundColor();
+    for (const bool running : {false, true}) {
+        if (running) {
+            w.circuit.start();
+            for (int k = 1; k <= g.rungs; k += 2)
+                w.circuit[QStringLiteral("S") + QString::number(k)].setOn(true);
+            w.circuit.tick(3);
+            ASSERT_TRUE(w.circuit.isSimulating());
+        }
+        // The smallest zoom a pinch allows, and one where symbols and tags read.
+        for (const double zoom : {0.1, 0.4}) {
+            w.m().matrix = QTransform(zoom, 0, 0, zoom, 0, 0);
+            const QImage one = drawnAtRatio(*w.canvas, 1);
+            for (const double ratio : {1.25, 1.5, 2.0, 3.0}) {
+                // Twice: the second frame copies what the first kept.
+                drawnAtRatio(*w.canvas, ratio);
+                EXPECT_TRUE(showsTheSame(one, drawnAtRatio(*w.canvas, ratio), background,
+                                         QStringLiteral("canvas-%1-zoom%2").arg(running ? "live" : "edit").arg(zoom)));
+            }
+        }
+    }
+}
+
+// The comparison above is no wider than antialiasing: a single lamp with its
+// right half cut off, at either zoom, fails it.
+TEST(CanvasTest, ALampCutInHalfAtOneRatioIsNotAntialiasing)
+{
+    GeneratedCircuit g = generateRungs(1000);
+    CanvasWindow w(std::move(g.circuit));
+    const QColor background = w.canvas->backgroundColor();
+    // The right half of the lamp's circle (25 units round the middle of its
+    // terminals' squares, 10 units each) and of the cross in it.
+    const QPointF centre =
+        (w.circuit.terminal("H2", 1).location() + w.circuit.terminal("H2", 2).location()) / 2 + QPointF(5, 5);
+    const QRectF half(centre.x(), centre.y() - 27, 28, 54);
+    for (const double zoom : {0.1, 0.4}) {
+        w.m().matrix = QTransform(zoom, 0, 0, zoom, 0, 0);
+        const QImage one = drawnAtRatio(*w.canvas, 1);
+        QImage cut = drawnAtRatio(*w.canvas, 2);
+        ASSERT_EQ(inkMissing(one, scaledToRatioOne(cut), background), 0);
+        QPainter(&cut).fillRect(w.m().matrix.mapRect(half), background);
+        EXPECT_GT(inkMissing(one, scaledToRatioOne(cut), background), 0) << zoom;
+    }
 }
 
 } // namespace

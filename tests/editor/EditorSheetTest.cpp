@@ -1,9 +1,12 @@
 // Pictures of the whole editor screen for people to look at: editing,
 // capturing and simulating in both themes, and the property bar open on a relay coil and on
 // a timer. They go to <build>/screens/editor-*.png; the test checks cheaply
-// that the bars and the circuit show.
+// that the bars and the circuit show, and that each screen drawn at pixel
+// ratios 1 and 2 shows the same. Run on a screen of ratio 2
+// (QT_SCALE_FACTOR=2), it writes editor-*-x2.png.
 
 #include "editor/EditorFixture.h"
+#include "editor/RatioPictures.h"
 
 #include "editor/widgets/BuildBar.h"
 #include "render/MGraphics.h"
@@ -11,6 +14,8 @@
 #include "support/Circuit.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -60,12 +65,33 @@ struct Sheet : EditorWindow {
         throw std::runtime_error("no " + tag.toStdString());
     }
 
+    // The screen at its own pixel ratio, written for people to look at
+    // (editor-<name>.png at ratio 1, editor-<name>-x<ratio>.png on a screen
+    // of another density). Returns the screen at ratio 1.
     QImage shoot(const char* name) const
     {
         QCoreApplication::processEvents();
-        const QImage picture = screen->grab().toImage();
-        EXPECT_TRUE(picture.save(picturePath(QStringLiteral("editor-%1.png").arg(QLatin1String(name)))));
-        return picture;
+        const QImage own = screen->grab().toImage();
+        const double ratio = own.devicePixelRatio();
+        if (ratio == 1) {
+            EXPECT_TRUE(own.save(picturePath(QStringLiteral("editor-%1.png").arg(QLatin1String(name)))));
+            return own;
+        }
+        EXPECT_TRUE(own.save(picturePath(QStringLiteral("editor-%1-x%2.png").arg(QLatin1String(name)).arg(ratio))));
+        return drawnAtRatio(*screen, 1);
+    }
+
+    // The screen drawn at its own pixel ratio and at a second one (2 on a
+    // screen of ratio 1, else 1): brought to ratio 1, neither may miss
+    // anything the other shows.
+    ::testing::AssertionResult showsTheSameAtTwoRatios(const char* name) const
+    {
+        QCoreApplication::processEvents();
+        const QImage own = screen->grab().toImage();
+        const bool atOne = own.devicePixelRatio() == 1;
+        const QImage second = drawnAtRatio(*screen, atOne ? 2 : 1);
+        return showsTheSame(atOne ? own : second, atOne ? second : own, canvas().backgroundColor(),
+                            QStringLiteral("editor-%1").arg(QLatin1String(name)));
     }
 };
 
@@ -83,25 +109,21 @@ int differing(const QImage& image, const QRect& part, const QColor& colour)
     return n;
 }
 
-TEST(EditorSheetTest, EditingAndSimulatingInBothThemes)
+// Editing, capturing and simulating in both themes: `at` is given each
+// screen's name while it shows.
+void throughTheScreens(Sheet& s, const std::function<void(const char*)>& at)
 {
-    Sheet s;
     for (THEME theme : {THEME::DARK, THEME::LIGHT}) {
         const bool dark = theme == THEME::DARK;
         EditorWindow::tap(dark ? s.commands().btnDark : s.commands().btnLight);
         if (s.project().mGraphics->theme != theme)
             EditorWindow::tap(dark ? s.commands().btnDark : s.commands().btnLight);
         ASSERT_EQ(s.project().mGraphics->theme, theme);
-        const QImage edit = s.shoot(dark ? "edit-dark" : "edit-light");
-        const QColor background = s.canvas().backgroundColor();
-        // The circuit in the middle, the bars at the top and bottom.
-        EXPECT_GT(differing(edit, QRect(100, 100, 700, 420), background), 500);
-        EXPECT_GT(differing(edit, QRect(0, 0, 780, 50), background), 500);
-        EXPECT_GT(differing(edit, QRect(0, s.size.height() - 50, 900, 50), background), 500);
+        at(dark ? "edit-dark" : "edit-light");
 
         // Capture mode frames what the picture will hold.
         EditorWindow::tap(s.commands().btnCapture);
-        s.shoot(dark ? "capture-dark" : "capture-light");
+        at(dark ? "capture-dark" : "capture-light");
         EditorWindow::tap(s.commands().btnCancel);
 
         EditorWindow::tap(s.commands().btnPlay);
@@ -109,11 +131,26 @@ TEST(EditorSheetTest, EditingAndSimulatingInBothThemes)
         const QPoint button = s.touchPoint(s.named("-S1"));
         QTest::mousePress(&s.canvas(), Qt::LeftButton, {}, button);
         ASSERT_TRUE(eventually([&] { return s.named("-K1").isOn; }));
-        s.shoot(dark ? "simulation-dark" : "simulation-light");
+        at(dark ? "simulation-dark" : "simulation-light");
         QTest::mouseRelease(&s.canvas(), Qt::LeftButton, {}, button);
         EditorWindow::tap(s.commands().btnStop);
         ASSERT_EQ(s.m().mode, MODE::EDIT);
     }
+}
+
+TEST(EditorSheetTest, EditingAndSimulatingInBothThemes)
+{
+    Sheet s;
+    throughTheScreens(s, [&s](const char* name) {
+        const QImage picture = s.shoot(name);
+        if (!QByteArray(name).startsWith("edit"))
+            return;
+        const QColor background = s.canvas().backgroundColor();
+        // The circuit in the middle, the bars at the top and bottom.
+        EXPECT_GT(differing(picture, QRect(100, 100, 700, 420), background), 500);
+        EXPECT_GT(differing(picture, QRect(0, 0, 780, 50), background), 500);
+        EXPECT_GT(differing(picture, QRect(0, s.size.height() - 50, 900, 50), background), 500);
+    });
 }
 
 TEST(EditorSheetTest, ThePropertyBarOnACoilAndOnATimer)
@@ -129,6 +166,15 @@ TEST(EditorSheetTest, ThePropertyBarOnACoilAndOnATimer)
         s.touch(QPoint(850, 300));
         EXPECT_TRUE(s.vc().buildBar->isHidden());
     }
+}
+
+// After the pictures above, so that they stay as they are: what the process
+// drew before (Qt keeps glyphs it has drawn) moves the antialiasing of
+// turned texts by a few levels, and a frame at another ratio would too.
+TEST(EditorSheetTest, EveryScreenShowsTheSameAtPixelRatios1And2)
+{
+    Sheet s;
+    throughTheScreens(s, [&s](const char* name) { EXPECT_TRUE(s.showsTheSameAtTwoRatios(name)); });
 }
 
 } // namespace

@@ -75,6 +75,9 @@ TEST_P(LongTextFrameTest, CrowdedLayersDrawTheSamePicture)
     for (const double zoom : {0.1, 0.27})
         EXPECT_TRUE(drawsAsAfresh(*circuit.project, zoom, {-150.5, -90.25}, QSize(1000, 700),
                                   name + "-zoom" + std::to_string(zoom)));
+    // On a screen of twice the density, layers kept as pictures and texts
+    // copied from them are made at its pixels.
+    EXPECT_TRUE(drawsAsAfresh(*circuit.project, 0.1, {-150.5, -90.25}, QSize(1000, 700), name + "-ratio2", {}, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, LongTextFrameTest,

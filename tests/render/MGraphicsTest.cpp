@@ -3,6 +3,7 @@
 #include "editor/Manager.h"
 #include "render/MColors.h"
 #include "render/MGraphics.h"
+#include "support/CircuitGenerator.h"
 #include "support/RecordingPainter.h"
 
 #include <QFontMetricsF>
@@ -439,6 +440,28 @@ TEST(MGraphicsTest, CaptureRendersTheVisibleAreaAtOneUnitPerPixel)
     EXPECT_EQ(image.pixelColor(2, 2), MColors::colorBackground.toQColor().toRgb());
     // World (20, 15) is pixel (70, 35).
     EXPECT_EQ(image.pixelColor(70, 35), MColors::colorElement.toQColor().toRgb());
+}
+
+// On a screen of twice the density a capture has twice the pixels and
+// shows what it shows at ratio 1: nothing of the visible area is left out.
+TEST(MGraphicsTest, ACaptureOnAScreenOfTwiceTheDensityShowsTheSame)
+{
+    GeneratedCircuit g = generateRungs(100);
+    MProject& project = *g.circuit->project;
+    project.isTerminalsVisible = true;
+    Manager& m = *project.manager;
+    // Zoom 0.5 over a 400 x 300 view: the world from (80, 60), 800 x 600 units.
+    m.matrix = QTransform(0.5, 0, 0, 0.5, -40, -30);
+    m.viewSize = QSizeF(400, 300);
+    m.bounds = QRectF(80, 60, 800, 600);
+    MGraphics& graphics = *project.mGraphics;
+    graphics.isCapturing = true;
+    const QImage one = graphics.captureImage(1);
+    const QImage two = graphics.captureImage(2);
+    ASSERT_EQ(one.size(), QSize(800, 600));
+    ASSERT_EQ(two.size(), QSize(1600, 1200));
+    EXPECT_EQ(two.devicePixelRatio(), 2);
+    EXPECT_EQ(inkMissing(one, scaledToRatioOne(two), MColors::colorBackground.toQColor()), 0);
 }
 
 TEST(MGraphicsTest, CaptureRefusesAnImageTooLargeToMake)

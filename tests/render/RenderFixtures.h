@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,13 +48,17 @@ struct SimulatingFixture : ProjectFixture {
 
 // One frame of the project at the zoom, the world point `origin` at the top
 // left corner of an image of `size` on the theme's background, the visible
-// rectangle being what the image shows, as on the canvas.
-inline QImage drawnFrame(MProject& project, double zoom, QPointF origin, QSize size)
+// rectangle being what the image shows, as on the canvas. At a pixel ratio
+// the image has `ratio` pixels per unit of `size` and that device pixel
+// ratio, as on a screen of that density.
+inline QImage drawnFrame(MProject& project, double zoom, QPointF origin, QSize size, double ratio = 1)
 {
     Manager& m = *project.manager;
     m.matrix = QTransform(zoom, 0, 0, zoom, -origin.x() * zoom, -origin.y() * zoom);
     m.bounds = m.matrix.inverted().mapRect(QRectF(QPointF(), QSizeF(size)));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(MColors::colorBackground.toQColor());
     QPainter p(&image);
     p.setTransform(m.matrix);
@@ -82,24 +87,25 @@ struct TextTolerance {
 // and once more (pictures reused). Each must match the plain frame within
 // the tolerance; a frame that copies no picture must match it exactly. A
 // difference is reported with its size, and with `name` as a PNG pair in
-// the build folder.
+// the build folder. At a pixel ratio every frame is drawn at it (drawnFrame).
 inline ::testing::AssertionResult drawsAsAfresh(MProject& project, double zoom, QPointF origin, QSize size,
-                                                const std::string& name, TextTolerance tolerance = {})
+                                                const std::string& name, TextTolerance tolerance = {},
+                                                double ratio = 1)
 {
     platform::TextPictures& pictures = project.mGraphics->textPictures;
     platform::setFastPainting(false);
-    const QImage afresh = drawnFrame(project, zoom, origin, size);
+    const QImage afresh = drawnFrame(project, zoom, origin, size, ratio);
     platform::setFastPainting(true);
     pictures.clear();
     // Another scale first, so the next frame is the first at this one.
-    drawnFrame(project, zoom * 1.25, origin, QSize(8, 8));
-    const QImage changed = drawnFrame(project, zoom, origin, size);
+    drawnFrame(project, zoom * 1.25, origin, QSize(8, 8), ratio);
+    const QImage changed = drawnFrame(project, zoom, origin, size, ratio);
     const auto copied = [&pictures] { return pictures.made() + pictures.reused(); };
     std::int64_t before = copied();
-    const QImage first = drawnFrame(project, zoom, origin, size);
+    const QImage first = drawnFrame(project, zoom, origin, size, ratio);
     const std::int64_t firstCopies = copied() - before;
     before = copied();
-    const QImage reused = drawnFrame(project, zoom, origin, size);
+    const QImage reused = drawnFrame(project, zoom, origin, size, ratio);
     const std::int64_t reusedCopies = copied() - before;
     const struct {
         const QImage* kept;

@@ -26,11 +26,31 @@ bool fast = true;
 constexpr double stripPixels = 32;
 constexpr int elementsPerStrip = 500;
 
+// A path of fewer elements than this is painted whole, and so is one of
+// fewer than two strips' worth on a smaller piece of the device than this
+// (in device pixels): the rasteriser walks few edges, or few bands of rows.
+// Larger, pieces pay however close in the view: the bands grow with the
+// pixels the outlines cross, which a screen of twice the density doubles
+// (measured on the frame benchmarks).
+constexpr int fewElements = 100;
+constexpr double smallArea = 256.0 * 256.0;
+
 struct Figure {
     int start = 0; // first element
     int end = 0;   // one past the last
     QRectF box;    // of its points, on the device
+    // Straight lines only, its two ends apart: runs of its lines may stand
+    // for it on a piece of the device (appendRunsNear).
+    bool openLines = false;
 };
+
+// Whether Qt's stroker takes a figure from `start` to `end` for closed,
+// joining its last line to its first where an open one has two caps: its
+// ends compare equal as it compares them, within a relative 1e-12.
+bool closedForStroker(const QPainterPath::Element& start, const QPainterPath::Element& end)
+{
+    return qFuzzyCompare(start.x, end.x) && qFuzzyCompare(start.y, end.y);
+}
 
 void appendFigure(QPainterPath& to, const QPainterPath& from, const Figure& f)
 {
@@ -47,6 +67,34 @@ void appendFigure(QPainterPath& to, const QPainterPath& from, const Figure& f)
     }
 }
 
+// The runs of a figure's lines whose boxes on the device, grown by `grow`
+// pixels, meet `piece`, each a figure of its own. On the piece they paint
+// what the whole figure paints: a line left out lies farther than its reach
+// from the piece, and so do the joins and the butt caps at its ends, which
+// are all the outlines of the runs and of the whole figure differ by; those
+// outlines close round the lines left out alone, so they add nothing to the
+// winding of any pixel of the piece, and the outlines near it are made from
+// the same points in the same order.
+void appendRunsNear(QPainterPath& to, const QPainterPath& from, const Figure& f, const QRectF& piece,
+                    const QTransform& device, double grow)
+{
+    bool inRun = false;
+    QPointF previous = device.map(QPointF(from.elementAt(f.start)));
+    for (int i = f.start + 1; i < f.end; ++i) {
+        const QPointF next = device.map(QPointF(from.elementAt(i)));
+        const QRectF box = QRectF(previous, next).normalized().adjusted(-grow, -grow, grow, grow);
+        previous = next;
+        if (!box.intersects(piece)) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun)
+            to.moveTo(from.elementAt(i - 1));
+        to.lineTo(from.elementAt(i));
+        inRun = true;
+    }
+}
+
 // Tiles of this many device pixels, each painted through a painter of its
 // own on the tile's pixels of the image (measured on the frame benchmarks;
 // wide tiles suit the rasteriser's bands of rows).
@@ -55,12 +103,20 @@ constexpr int tileHeight = 64;
 
 using PaintPart = std::function<void(QPainter&, const QPainterPath&)>;
 
+// How a figure of open lines is cut for the cells of a grid (appendRunsNear):
+// the device transform and how far the paint reaches, in device pixels.
+struct Cutting {
+    QTransform device;
+    double grow = 0;
+};
+
 // Parts of a path for a grid of cells over the device, `columns` by
 // `rows`, the first at `origin` and each `size` device pixels: each figure
 // goes to every cell its box meets; figures beyond the grid go to the cells
-// at its edge.
+// at its edge. With `cutting`, a figure of open lines that reaches beyond a
+// cell goes to it as the runs of its lines near the cell.
 std::vector<QPainterPath> partsOf(const QPainterPath& path, const std::vector<Figure>& figures, QPointF origin,
-                                  QSizeF size, int columns, int rows)
+                                  QSizeF size, int columns, int rows, const Cutting* cutting = nullptr)
 {
     std::vector<QPainterPath> parts(std::size_t(columns) * std::size_t(rows));
     const auto cell = [](double at, double first, double step, int cells) {
@@ -71,9 +127,18 @@ std::vector<QPainterPath> partsOf(const QPainterPath& path, const std::vector<Fi
         const int toX = cell(f.box.right(), origin.x(), size.width(), columns);
         const int fromY = cell(f.box.top(), origin.y(), size.height(), rows);
         const int toY = cell(f.box.bottom(), origin.y(), size.height(), rows);
+        const bool cut = cutting && f.openLines && (fromX != toX || fromY != toY);
         for (int j = fromY; j <= toY; ++j)
-            for (int i = fromX; i <= toX; ++i)
-                appendFigure(parts[std::size_t(j) * std::size_t(columns) + std::size_t(i)], path, f);
+            for (int i = fromX; i <= toX; ++i) {
+                QPainterPath& part = parts[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
+                if (cut)
+                    appendRunsNear(part, path, f,
+                                   QRectF(origin.x() + i * size.width(), origin.y() + j * size.height(), size.width(),
+                                          size.height()),
+                                   cutting->device, cutting->grow);
+                else
+                    appendFigure(part, path, f);
+            }
     }
     for (QPainterPath& part : parts)
         part.setFillRule(path.fillRule());
@@ -81,14 +146,19 @@ std::vector<QPainterPath> partsOf(const QPainterPath& path, const std::vector<Fi
 }
 
 // Qt's rasteriser makes the cells of a path over the whole device and drops
-// those outside the clip only when it paints spans; on a device the size of
-// a tile it keeps only the tile's cells (the cover of those to its left
-// still adds up, so every pixel gets the same coverage) and walks each band
-// of rows over the tile's figures alone. The tile's painter paints on the
-// image's own pixels from its corner, so the device transform and every
-// pixel's coverage stay as they are.
+// those outside the clip only when it paints spans; with the tile as its
+// engine's system clip, the device it rasterises on is the tile: it keeps
+// only the tile's cells (the cover of those to its left still adds up, so
+// every pixel gets the same coverage) and walks each band of rows over the
+// tile's figures alone. A painter clip would not do: a wire running across
+// many tiles would make its cells from the image's corner in each. The
+// tile's painter paints on the image's own pixels from its corner, so the
+// device transform and every pixel's coverage stay as they are. For a
+// stroke, `cutGrow` is how far its paint reaches beyond the points, in
+// device pixels, and figures of open lines are cut to the runs near each
+// tile; below 0 figures go whole.
 void paintInTiles(const QPainter& painter, QImage& image, const QRegion& system, const std::vector<Figure>& figures,
-                  const QPainterPath& path, const QRectF& reached, const PaintPart& paint)
+                  const QPainterPath& path, const QRectF& reached, double cutGrow, const PaintPart& paint)
 {
     // constBits: bits() could detach the image from the buffer the painter
     // writes to.
@@ -103,8 +173,10 @@ void paintInTiles(const QPainter& painter, QImage& image, const QRegion& system,
     const int rows = (bottom - top + tileHeight - 1) / tileHeight;
     if (columns <= 0 || rows <= 0)
         return;
+    const Cutting cutting{device, cutGrow};
     const std::vector<QPainterPath> parts =
-        partsOf(path, figures, QPointF(left, top), QSizeF(tileWidth, tileHeight), columns, rows);
+        partsOf(path, figures, QPointF(left, top), QSizeF(tileWidth, tileHeight), columns, rows,
+                cutGrow >= 0 ? &cutting : nullptr);
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < columns; ++i) {
             const QPainterPath& part = parts[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
@@ -114,15 +186,13 @@ void paintInTiles(const QPainter& painter, QImage& image, const QRegion& system,
             if (part.isEmpty() || (!system.isEmpty() && !system.intersects(tile)))
                 continue;
             QImage pixels(bits, tile.right() + 1, tile.bottom() + 1, line, image.format());
+            // Set before the painter begins, as for a widget's painter.
+            // (QRegion::contains(QRect) tells only whether they overlap.)
+            pixels.paintEngine()->setSystemClip(system.isEmpty() ? QRegion(tile) : system & tile);
             QPainter own(&pixels);
             own.setRenderHints(painter.renderHints());
             own.setCompositionMode(painter.compositionMode());
             own.setOpacity(painter.opacity());
-            // (QRegion::contains(QRect) tells only whether they overlap.)
-            if (system.isEmpty())
-                own.setClipRect(tile);
-            else
-                own.setClipRegion(system & tile);
             own.setTransform(device);
             paint(own, part);
         }
@@ -223,14 +293,48 @@ QRectF devicePixels(const QPainter& painter)
     return QRectF(pixels);
 }
 
-void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
-                   const std::function<void(QPainter&, const QPainterPath&)>& paint)
+namespace {
+
+// Each figure of the path with its box on the device, grown by `grow`
+// pixels.
+std::vector<Figure> figuresOf(const QPainterPath& path, const QTransform& device, double grow)
+{
+    const int count = path.elementCount();
+    std::vector<Figure> figures;
+    Figure f;
+    while (f.start < count) {
+        f.end = f.start + 1;
+        double left = path.elementAt(f.start).x, right = left;
+        double top = path.elementAt(f.start).y, bottom = top;
+        bool lines = true;
+        while (f.end < count && !path.elementAt(f.end).isMoveTo()) {
+            const QPainterPath::Element& e = path.elementAt(f.end);
+            left = std::min(left, e.x);
+            right = std::max(right, e.x);
+            top = std::min(top, e.y);
+            bottom = std::max(bottom, e.y);
+            lines = lines && e.isLineTo();
+            ++f.end;
+        }
+        f.openLines =
+            lines && f.end - f.start >= 2 && !closedForStroker(path.elementAt(f.start), path.elementAt(f.end - 1));
+        // A lone point or line has an empty box, which mapRect still maps.
+        f.box = device.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom))).adjusted(-grow, -grow, grow, grow);
+        figures.push_back(f);
+        f.start = f.end;
+    }
+    return figures;
+}
+
+// paintInStrips; with `cutLines`, figures of open lines go to tiles as runs
+// of lines (appendRunsNear), which only a stroke may be given.
+void paintPieces(QPainter& painter, const QPainterPath& path, double reach, bool cutLines, const PaintPart& paint)
 {
     const QTransform device = painter.deviceTransform();
     const int count = path.elementCount();
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* below = engine ? engine->paintDevice() : nullptr;
-    if (!fast || count < 2 * elementsPerStrip || !below || engine->type() != QPaintEngine::Raster
+    if (!fast || count < fewElements || !below || engine->type() != QPaintEngine::Raster
         || device.type() > QTransform::TxShear) {
         paint(painter, path);
         return;
@@ -246,36 +350,29 @@ void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
         device.mapRect(path.controlPointRect()).adjusted(-grow, -grow, grow, grow).intersected(pixels);
     if (reached.isEmpty())
         return;
-
-    // Each figure with its box on the device, grown by the reach.
-    std::vector<Figure> figures;
-    Figure f;
-    while (f.start < count) {
-        f.end = f.start + 1;
-        double left = path.elementAt(f.start).x, right = left;
-        double top = path.elementAt(f.start).y, bottom = top;
-        while (f.end < count && !path.elementAt(f.end).isMoveTo()) {
-            const QPainterPath::Element& e = path.elementAt(f.end);
-            left = std::min(left, e.x);
-            right = std::max(right, e.x);
-            top = std::min(top, e.y);
-            bottom = std::max(bottom, e.y);
-            ++f.end;
-        }
-        // A lone point or line has an empty box, which mapRect still maps.
-        f.box = device.mapRect(QRectF(QPointF(left, top), QPointF(right, bottom))).adjusted(-grow, -grow, grow, grow);
-        figures.push_back(f);
-        f.start = f.end;
+    if (count < 2 * elementsPerStrip && reached.width() * reached.height() < smallArea) {
+        paint(painter, path);
+        return;
     }
+
+    const std::vector<Figure> figures = figuresOf(path, device, grow);
 
     // Tiles need the image's own pixels, 32 bits each, and a painter that
     // does not clip: its clip would have to be carried to every tile.
     auto* image = below->devType() == QInternal::Image ? static_cast<QImage*>(below) : nullptr;
     if (image && image->depth() == 32 && !painter.hasClipping()) {
-        paintInTiles(painter, *image, engine->systemClip(), figures, path, reached, paint);
+        paintInTiles(painter, *image, engine->systemClip(), figures, path, reached, cutLines ? grow : -1, paint);
         return;
     }
     paintInClippedStrips(painter, figures, path, reached, pixels, paint);
+}
+
+} // namespace
+
+void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
+                   const std::function<void(QPainter&, const QPainterPath&)>& paint)
+{
+    paintPieces(painter, path, reach, false, paint);
 }
 
 void fillInStrips(QPainter& painter, const QPainterPath& path, const QBrush& brush)
@@ -308,7 +405,7 @@ void strokeInStrips(QPainter& painter, const QPainterPath& path, const QPen& pen
         painter.strokePath(path, pen);
         return;
     }
-    paintInStrips(painter, path, strokeReach(pen), [&](QPainter& p, const QPainterPath& part) {
+    paintPieces(painter, path, strokeReach(pen), true, [&](QPainter& p, const QPainterPath& part) {
         // A part of separate straight lines would be drawn line by line,
         // unlike the whole path: its outline is filled instead, as the
         // painter fills the whole path's outline.

@@ -54,8 +54,9 @@ QRectF devicePixels(const QPainter& painter);
 // figures that reach it, and every pixel belongs to exactly one piece.
 //
 // Strips run across the longer side of the path's box on the device. Small
-// paths, painters with a perspective transform and painters other than
-// Qt's raster painter (vector output records every call) are painted whole.
+// paths (few elements, or not many on a small piece of the device),
+// painters with a perspective transform and painters other than Qt's
+// raster painter (vector output records every call) are painted whole.
 void paintInStrips(QPainter& painter, const QPainterPath& path, double reach,
                    const std::function<void(QPainter&, const QPainterPath&)>& paint);
 
@@ -66,7 +67,10 @@ void fillInStrips(QPainter& painter, const QPainterPath& path, const QBrush& bru
 // width's units: half the width with a square cap, more at a mitred corner.
 double strokeReach(const QPen& pen);
 
-// painter.strokePath(path, pen) in strips. A pen at most a device pixel
+// painter.strokePath(path, pen) in strips; to a tile, a figure of open
+// straight lines (a wire) that reaches beyond it goes as the runs of its
+// lines that come within the pen's reach, so that a long wire is not
+// stroked whole for every tile it crosses. A pen at most a device pixel
 // wide is drawn whole: the painter draws it as thin lines, not through the
 // rasteriser, and lines cut at a clip could start on other pixels. So is a
 // path of separate straight lines (each a move then a line), which the

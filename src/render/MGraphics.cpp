@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPaintDevice>
 #include <QScreen>
 
 #include <algorithm>
@@ -121,13 +122,15 @@ QPainterPath figuresReaching(const QPainterPath& path, const QRectF& area, doubl
     return kept;
 }
 
-// Layers are painted in strips (platform/Strips.h) only zoomed out, where a
-// whole circuit's figures crowd into the rows of the device; close in they
-// are few per row and strips only add cost (measured on the frame
-// benchmarks).
-bool crowded(const QPainter& context)
+// Zoomed out, a whole circuit's figures crowd into the picture: the live
+// layers are then worth keeping as a picture (platform/KeptLayers.h). By the
+// view's zoom, not the device's scale: a screen of twice the density shows
+// the same figures on twice the rows.
+bool zoomedOut(const QPainter& context)
 {
-    return std::sqrt(std::abs(context.deviceTransform().determinant())) < 0.5;
+    const QPaintDevice* device = context.device();
+    const double ratio = device ? std::max(1.0, device->devicePixelRatio()) : 1.0;
+    return std::sqrt(std::abs(context.deviceTransform().determinant())) / ratio < 0.5;
 }
 
 // Filled layers use the non-zero winding rule, so overlapping shapes of one
@@ -140,10 +143,7 @@ void fillLayer(QPainter& context, const QPainterPath& path, const RGBA& color, c
     if (visible.isEmpty())
         return;
     visible.setFillRule(Qt::WindingFill);
-    if (crowded(context))
-        platform::fillInStrips(context, visible, color.toQColor());
-    else
-        context.fillPath(visible, color.toQColor());
+    platform::fillInStrips(context, visible, color.toQColor());
 }
 
 void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color, double width, const QRectF& area)
@@ -154,10 +154,7 @@ void strokeLayer(QPainter& context, const QPainterPath& path, const RGBA& color,
     const QPainterPath visible = figuresReaching(path, area, strokeReach(width));
     if (visible.isEmpty())
         return;
-    if (crowded(context))
-        platform::strokeInStrips(context, visible, pen);
-    else
-        context.strokePath(visible, pen);
+    platform::strokeInStrips(context, visible, pen);
 }
 
 using RectOf = QRectF (*)(const MString&);
@@ -393,7 +390,7 @@ void MGraphics::drawSimulationOverlays(QPainter& context)
         }
     };
     // Close in, the layers are few figures per row and cheap to paint.
-    if (crowded(context))
+    if (zoomedOut(context))
         overlayPictures.paint(context, layers, paint);
     else
         paint(context);

@@ -149,6 +149,52 @@ TEST(Strips, StrokesPaintTheSamePixelsAsOnePaint)
     }
 }
 
+// A stroke's tile gets, of a long wire, only the runs of its lines near
+// the tile; the pixels stay those of the whole stroke: wires with square
+// and slanted turns, crossing themselves, one closed on its start, and a
+// spiral whose outer turns wind round tiles that its inner turns come near.
+TEST(Strips, LongWiresCutForEachTilePaintTheSamePixels)
+{
+    QPainterPath wires;
+    for (int i = 0; i < 150; ++i) {
+        const double x = std::fmod(i * 137.1, 1800), y = std::fmod(i * 71.3, 1500);
+        wires.moveTo(x, y);
+        wires.lineTo(x + 400, y);
+        wires.lineTo(x + 400, y + 90 + i % 7);
+        wires.lineTo(x - 200, y + 90 + i % 7);
+        wires.lineTo(x - 200, y + 300);
+        wires.lineTo(x + 35.5, y + 410.25);
+    }
+    wires.moveTo(900, 800);
+    for (double r = 100; r < 1600; r += 280) {
+        wires.lineTo(900 + r, 800 - r + 140);
+        wires.lineTo(900 + r, 800 + r);
+        wires.lineTo(900 - r, 800 + r);
+        wires.lineTo(900 - r, 800 - r);
+    }
+    wires.moveTo(100, 1500);
+    wires.lineTo(1900, 1600);
+    wires.lineTo(1900, 1400);
+    wires.lineTo(100, 1650);
+    wires.moveTo(200, 200);
+    wires.lineTo(1700, 200);
+    wires.lineTo(1700, 1300);
+    wires.lineTo(200, 200);
+    const QPen pen(QColor(200, 30, 40, 180), 14, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+    const auto stroked = [&](bool fast) {
+        QImage image(1000, 900, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(QTransform(0.5, 0, 0, 0.5, 0.3, 0.45));
+        platform::setFastPainting(fast);
+        platform::strokeInStrips(p, wires, pen);
+        platform::setFastPainting(true);
+        return image;
+    };
+    EXPECT_TRUE(stroked(true) == stroked(false));
+}
+
 TEST(Strips, SmallPathsArePaintedWhole)
 {
     QPainterPath path;

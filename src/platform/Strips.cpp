@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -118,15 +119,31 @@ struct Cutting {
 std::vector<QPainterPath> partsOf(const QPainterPath& path, const std::vector<Figure>& figures, QPointF origin,
                                   QSizeF size, int columns, int rows, const Cutting* cutting = nullptr)
 {
-    std::vector<QPainterPath> parts(std::size_t(columns) * std::size_t(rows));
     const auto cell = [](double at, double first, double step, int cells) {
         return std::clamp(int(std::floor((at - first) / step)), 0, cells - 1);
     };
+    // The cells a figure goes to: columns, then rows, first to last.
+    const auto cellsOf = [&](const Figure& f) {
+        return std::array<int, 4>{cell(f.box.left(), origin.x(), size.width(), columns),
+                                  cell(f.box.right(), origin.x(), size.width(), columns),
+                                  cell(f.box.top(), origin.y(), size.height(), rows),
+                                  cell(f.box.bottom(), origin.y(), size.height(), rows)};
+    };
+    // Room for every element first: parts grown element by element spend
+    // much of their time moving what they hold.
+    std::vector<int> counts(std::size_t(columns) * std::size_t(rows));
     for (const Figure& f : figures) {
-        const int fromX = cell(f.box.left(), origin.x(), size.width(), columns);
-        const int toX = cell(f.box.right(), origin.x(), size.width(), columns);
-        const int fromY = cell(f.box.top(), origin.y(), size.height(), rows);
-        const int toY = cell(f.box.bottom(), origin.y(), size.height(), rows);
+        const auto [fromX, toX, fromY, toY] = cellsOf(f);
+        for (int j = fromY; j <= toY; ++j)
+            for (int i = fromX; i <= toX; ++i)
+                counts[std::size_t(j) * std::size_t(columns) + std::size_t(i)] += 2 * (f.end - f.start);
+    }
+    std::vector<QPainterPath> parts(counts.size());
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        if (counts[k] > 0)
+            parts[k].reserve(counts[k]);
+    for (const Figure& f : figures) {
+        const auto [fromX, toX, fromY, toY] = cellsOf(f);
         const bool cut = cutting && f.openLines && (fromX != toX || fromY != toY);
         for (int j = fromY; j <= toY; ++j)
             for (int i = fromX; i <= toX; ++i) {
@@ -174,6 +191,9 @@ void paintInTiles(const QPainter& painter, QImage& image, const QRegion& system,
     if (columns <= 0 || rows <= 0)
         return;
     const Cutting cutting{device, cutGrow};
+    // One image over the image's pixels for every tile: its painting engine,
+    // and the buffers it grows to stroke and rasterise, serve them all.
+    QImage pixels(bits, image.width(), image.height(), line, image.format());
     const std::vector<QPainterPath> parts =
         partsOf(path, figures, QPointF(left, top), QSizeF(tileWidth, tileHeight), columns, rows,
                 cutGrow >= 0 ? &cutting : nullptr);
@@ -185,7 +205,6 @@ void paintInTiles(const QPainter& painter, QImage& image, const QRegion& system,
             const QRect tile(x, y, std::min(tileWidth, right - x), std::min(tileHeight, bottom - y));
             if (part.isEmpty() || (!system.isEmpty() && !system.intersects(tile)))
                 continue;
-            QImage pixels(bits, tile.right() + 1, tile.bottom() + 1, line, image.format());
             // Set before the painter begins, as for a widget's painter.
             // (QRegion::contains(QRect) tells only whether they overlap.)
             pixels.paintEngine()->setSystemClip(system.isEmpty() ? QRegion(tile) : system & tile);

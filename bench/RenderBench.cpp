@@ -144,12 +144,14 @@ BENCHMARK(BM_FrameAtRatio2)
 BENCHMARK(BM_FrameChanged)
     ->ArgNames({"components", "simulating", "view"})
     ->Args({1000, 1, ZoomOut})
+    ->Args({1000, 1, Quarter})
     ->Args({8000, 1, ZoomOut})
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_FrameChangedAtRatio2)
     ->ArgNames({"components", "simulating", "view"})
     ->Args({1000, 1, ZoomOut})
+    ->Args({1000, 1, Quarter})
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::fastest);
 

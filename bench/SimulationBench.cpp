@@ -1,7 +1,8 @@
 // Costs of a run on generated circuits (see tests/support/CircuitGenerator.h):
 // the start sequence, an idle tick, and a tick with a rest and a full
 // re-spread; on circuits of repeating rungs, and on one that holds every
-// component class at its per-class limit.
+// component class at its per-class limit. MemoryPerComponent reports the
+// resident memory a generated circuit takes per component, built and running.
 #include "BenchMain.h"
 #include "support/CircuitGenerator.h"
 
@@ -11,7 +12,10 @@
 
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -179,6 +183,41 @@ void BM_RestTickEveryClass(benchmark::State& state)
     setCounters(state, g);
 }
 
+// The process's resident size, in bytes.
+double residentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// What a circuit adds to the resident size of a process that holds an empty
+// project, per component: built, and running after a rest.
+void BM_MemoryPerComponent(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Circuit empty;
+        const double before = residentBytes();
+        GeneratedCircuit g = generateRungs(static_cast<int>(state.range(0)));
+        const double built = residentBytes();
+        g.circuit->start();
+        energiseHalf(g);
+        g.circuit->engine().CanRest = true;
+        g.circuit->tick();
+        const double running = residentBytes();
+        state.counters["built_per_component"] = (built - before) / g.components;
+        state.counters["running_per_component"] = (running - before) / g.components;
+        setCounters(state, g);
+    }
+}
+
+// First: the process has not yet grown a heap and freed it, which the
+// circuit would then take without growing.
+BENCHMARK(BM_MemoryPerComponent)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_StartAfterRewire)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);
 BENCHMARK(BM_StartAfterEdit)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastest);

@@ -24,9 +24,6 @@ BaseConnector::~BaseConnector() = default;
 void BaseConnector::connectorStateChanged(bool closed)
 {
     Engine* e = engine();
-    // The run follows which connectors conduct from these reports.
-    if (e)
-        e->connectorSwitched(*this);
     if (closed) {
         VALUE v = node1 ? node1->value : VALUE::NONE;
         if (v == VALUE::NONE && node2)

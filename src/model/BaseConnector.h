@@ -25,7 +25,7 @@ public:
     Node* node2 = nullptr;
     VALUE value = VALUE::NONE;
     // Closed (conducting). A change while simulating is reported
-    // (connectorStateChanged): the run follows it from there.
+    // (connectorStateChanged).
     bool isEnabled = true;
     bool allowRest = true;
     ELEMENT_TYPE elementType = ELEMENT_TYPE::NONE;

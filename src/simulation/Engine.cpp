@@ -98,13 +98,6 @@ void Engine::recycleGraphs()
     }
 }
 
-void Engine::connectorSwitched(const BaseConnector& connector)
-{
-    // A graph is told, none built: one built later reads the state itself.
-    if (m_graph && IsSimulating)
-        m_graph->connectorSwitched(connector);
-}
-
 // --- Values
 
 void Engine::propagate(Node* node)

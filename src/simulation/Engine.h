@@ -56,9 +56,6 @@ public:
     void transferValue(BaseConnector* connector, VALUE value);
     // Withdraws the probe value MOTOR from everything reachable through it.
     void retractMotorProbe(Node* node);
-    // A connector was opened or closed while simulating (its report,
-    // BaseConnector::connectorStateChanged): the run's graph follows.
-    void connectorSwitched(const BaseConnector& connector);
     // Stops the run through the editor and shows the short-circuit alert.
     void shortCircuit();
     // Whether two potentials energise a load: two different values among

@@ -63,13 +63,13 @@ void RunGraph::clear()
     m_adjacencyBegin.clear();
     m_adjacency.clear();
     m_connectors.clear();
-    m_closed.clear();
     m_diode.clear();
     m_end1.clear();
     m_end2.clear();
     m_contacts.clear();
     m_poleConnector.clear();
     m_poleType.clear();
+    m_poleClosed.clear();
     m_requested = 0;
     m_frames.clear();
 }
@@ -155,7 +155,6 @@ void RunGraph::addConnectors()
             const std::size_t before = m_connectors.object.size();
             const std::int32_t i = m_connectors.add(c);
             if (m_connectors.object.size() > before) {
-                m_closed.push_back(c->isEnabled);
                 m_diode.push_back(c->elementType == ELEMENT_TYPE::DIODE);
                 m_named1.push_back(c->node1);
                 m_named2.push_back(c->node2);
@@ -184,6 +183,7 @@ void RunGraph::addContact(BaseContact& contact)
         }
         m_poleConnector.push_back(i);
         m_poleType.push_back(type);
+        m_poleClosed.push_back(pole->isEnabled);
     }
     entry.polesEnd = sizeOf(m_poleConnector);
     m_contacts.push_back(entry);
@@ -192,7 +192,9 @@ void RunGraph::addContact(BaseContact& contact)
 // --- Values within one operation
 
 namespace {
-enum Use : std::uint8_t { Read = 1, Changed = 2 };
+// Read, Changed: the value. Conducts (what it read) and StateRead: a
+// connector's isEnabled.
+enum Use : std::uint8_t { Read = 1, Changed = 2, StateRead = 4, Conducts = 8 };
 }
 
 template <class Object>
@@ -211,9 +213,10 @@ template <class Object>
 VALUE RunGraph::Objects<Object>::get(std::int32_t k)
 {
     const std::size_t i = at(k);
-    if (!use[i]) {
-        used.push_back(k);
-        use[i] = Read;
+    if (!(use[i] & Read)) {
+        if (!use[i])
+            used.push_back(k);
+        use[i] |= Read;
         value[i] = object[i]->value;
     }
     return value[i];
@@ -225,7 +228,7 @@ void RunGraph::Objects<Object>::set(std::int32_t k, VALUE v)
     const std::size_t i = at(k);
     if (!use[i])
         used.push_back(k);
-    use[i] = Read | Changed;
+    use[i] |= Read | Changed;
     value[i] = v;
 }
 
@@ -257,6 +260,28 @@ void RunGraph::setNodeValue(std::int32_t k, VALUE v)
     m_requested |= m_requests[at(k)];
 }
 
+bool RunGraph::conducts(std::int32_t c)
+{
+    std::uint8_t& use = m_connectors.use[at(c)];
+    if (!(use & StateRead)) {
+        if (!use)
+            m_connectors.used.push_back(c);
+        use |= StateRead;
+        if (m_connectors.object[at(c)]->isEnabled)
+            use |= Conducts;
+    }
+    return use & Conducts;
+}
+
+void RunGraph::readEveryState()
+{
+    for (std::size_t c = 0; c < m_connectors.object.size(); ++c) {
+        if (c + ahead < m_connectors.object.size())
+            platform::prefetch(&m_connectors.object[c + ahead]->isEnabled);
+        conducts(static_cast<std::int32_t>(c));
+    }
+}
+
 void RunGraph::readEveryValue()
 {
     for (std::size_t k = 0; k < m_nodes.object.size(); ++k) {
@@ -268,6 +293,7 @@ void RunGraph::readEveryValue()
         if (c + ahead < m_connectors.object.size())
             platform::prefetch(&m_connectors.object[c + ahead]->value);
         connectorValue(static_cast<std::int32_t>(c));
+        conducts(static_cast<std::int32_t>(c));
     }
 }
 
@@ -326,7 +352,7 @@ void RunGraph::walk(Engine& engine, std::int32_t start)
 
 VALUE RunGraph::carried(Engine& engine, std::int32_t u, std::int32_t c)
 {
-    if (!m_closed[at(c)])
+    if (!conducts(c))
         return VALUE::NONE;
     const VALUE v = nodeValue(u);
     if (m_diode[at(c)] && !Engine::diodeConducts(v, m_nature[at(u)]))
@@ -400,6 +426,7 @@ void RunGraph::rest(Engine& engine, bool spread)
     }
     for (std::size_t c = 0; c < m_connectors.object.size(); ++c)
         setConnectorValue(static_cast<std::int32_t>(c), VALUE::NONE);
+    readEveryState();
     // Within the same operation, so that a value the spread puts back where
     // the rest cleared it is written to its object once.
     if (spread)
@@ -419,24 +446,25 @@ void RunGraph::applyContactStates(Engine& engine, bool closing)
         if (i + ahead < m_contacts.size())
             platform::prefetch(&m_contacts[i + ahead].object->isOn);
         const Contact& entry = m_contacts[i];
-        if (entry.ownPass || outOfLine(entry, closing))
+        if (entry.ownPass || outOfLine(entry, closing)) {
             entry.object->applyContactState(closing);
+            readPoles(entry);
+        }
     }
+}
+
+void RunGraph::readPoles(const Contact& entry)
+{
+    for (std::int32_t p = entry.polesBegin; p < entry.polesEnd; ++p)
+        m_poleClosed[at(p)] = m_connectors.object[at(m_poleConnector[at(p)])]->isEnabled;
 }
 
 bool RunGraph::outOfLine(const Contact& entry, bool closing) const
 {
     const bool on = entry.object->isOn;
     for (std::int32_t p = entry.polesBegin; p < entry.polesEnd; ++p) {
-        const bool closed = m_closed[at(m_poleConnector[at(p)])];
-        if (BaseContact::poleSwitches(m_poleType[at(p)], on, closed, closing))
+        if (BaseContact::poleSwitches(m_poleType[at(p)], on, m_poleClosed[at(p)] != 0, closing))
             return true;
     }
     return false;
-}
-
-void RunGraph::connectorSwitched(const BaseConnector& connector)
-{
-    if (const std::int32_t i = m_connectors.index.find(&connector); i >= 0)
-        m_closed[at(i)] = connector.isEnabled;
 }

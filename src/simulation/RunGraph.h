@@ -30,8 +30,7 @@ class IDelayed;
 // objects scattered on the heap would wait for memory at every step), and
 // writes what it changed back before it returns. Kept from one operation to
 // the next is only what a run does not change (who is joined to whom,
-// natures, the passes a terminal asks for) and which connectors conduct,
-// which changes only with a connector's report (Engine::connectorSwitched).
+// natures, the passes a terminal asks for).
 class RunGraph {
 public:
     // The graph of the project's list as it is now. What the graph held
@@ -74,8 +73,6 @@ public:
     // whose poles are out of line with its on state, and every contact with
     // poles of another kind (a selector), brings them into line.
     void applyContactStates(Engine& engine, bool closing);
-    // A connector was opened or closed.
-    void connectorSwitched(const BaseConnector& connector);
 
 private:
     // --- Building (see RunGraph.cpp), in this order: the list's components
@@ -94,6 +91,12 @@ private:
     // NONE as well.
     void setNodeValue(std::int32_t k, VALUE v);
     VALUE connectorValue(std::int32_t c) { return m_connectors.get(c); }
+    // Whether connector c is closed, read from it on first use within the
+    // operation (no component switches a pole during one).
+    bool conducts(std::int32_t c);
+    // Reads whether each connector is closed, in order: a spread over most
+    // of the circuit follows.
+    void readEveryState();
     void setConnectorValue(std::int32_t c, VALUE v) { m_connectors.set(c, v); }
     void readEveryValue();
     // Ends the operation: writes back what it changed and hands the requests
@@ -114,6 +117,8 @@ private:
 
     struct Contact;
     bool outOfLine(const Contact& entry, bool closing) const;
+    // Reads whether each pole of the contact is closed, after its pass.
+    void readPoles(const Contact& entry);
 
     // The objects of one kind by index, with copies of their values: an
     // entry is read from its object on first use within an operation and,
@@ -151,10 +156,10 @@ private:
     std::vector<std::int32_t> m_adjacency;
 
     // Connectors: every one at a terminal of the list, as the lists meet
-    // them, with whether it conducts, whether it is a diode, and the
-    // terminals at its ends (-1 for an end outside the graph).
+    // them, with whether it is a diode and the terminals at its ends (-1
+    // for an end outside the graph). Whether one conducts is read from it
+    // when needed: the components switch their poles themselves.
     Objects<BaseConnector> m_connectors;
-    std::vector<std::uint8_t> m_closed;
     std::vector<std::uint8_t> m_diode;
     std::vector<std::int32_t> m_end1;
     std::vector<std::int32_t> m_end2;
@@ -168,9 +173,14 @@ private:
         std::int32_t polesBegin;
         std::int32_t polesEnd;
     };
+    // Each pole's connector, type and whether it is closed. A contact's
+    // poles are switched only by its own pass, which this graph calls (or
+    // by its set-up, before it joins the list, and its reset at the stop):
+    // their states are read at the build and after each call.
     std::vector<Contact> m_contacts;
     std::vector<std::int32_t> m_poleConnector;
     std::vector<ELEMENT_TYPE> m_poleType;
+    std::vector<std::uint8_t> m_poleClosed;
 
     // The passes asked for by the terminals given a value in this operation.
     std::uint8_t m_requested = 0;

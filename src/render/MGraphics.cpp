@@ -326,9 +326,10 @@ void MGraphics::drawFrame(QPainter& context)
     // By index: the list is not changed while drawing, but a reallocation
     // must never leave the loop on freed storage.
     // Every object is visited on every frame, and they lie scattered over
-    // the heap: an object is asked for eight steps ahead, and a component's
-    // list of terminals, read from the object by then, four steps ahead
-    // (the component asks for the terminals themselves; Element).
+    // the heap: an object is asked for eight steps ahead, a component's list
+    // of terminals, read from the object by then, four steps ahead, and the
+    // terminals themselves two steps ahead when the frame draws the
+    // component.
     const auto& visuals = mProject->mVisuals;
     for (std::size_t i = 0; i < visuals.size(); ++i) {
         if (i + 8 < visuals.size())
@@ -336,6 +337,10 @@ void MGraphics::drawFrame(QPainter& context)
         if (i + 4 < visuals.size())
             if (const Element* e = as<Element>(visuals[i + 4].get()))
                 platform::prefetch(e->nodeList.data(), e->nodeList.size() * sizeof(e->nodeList[0]));
+        if (i + 2 < visuals.size())
+            if (const Element* e = as<Element>(visuals[i + 2].get()); e && e->bounds.intersects(visible))
+                for (const auto& n : e->nodeList)
+                    platform::prefetch(n.get(), sizeof(Node));
         if (MVisual* v = visuals[i].get())
             v->drawInContext(&context, visible);
     }

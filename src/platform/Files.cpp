@@ -67,6 +67,8 @@ std::optional<QByteArray> refuseForErrno(ReadError* error, int code)
     return refuse(error, code == ENOENT ? ReadError::Missing : ReadError::Failed, systemError(code));
 }
 
+QString notEnoughMemory() { return tr("Not enough memory to read the file"); }
+
 std::optional<QByteArray> refuseAsTooLarge(ReadError* error, qint64 limit)
 {
     return refuse(error, ReadError::TooLarge, tr("The file is larger than %1 MB").arg(double(limit) / (1024 * 1024)));
@@ -224,7 +226,7 @@ std::optional<QByteArray> readBytes(const QString& path, ReadError* error, qint6
     try {
         return readToEnd(file.get(), status.st_size, limit, error);
     } catch (const std::bad_alloc&) {
-        return refuse(error, ReadError::Failed, tr("Not enough memory to read the file"));
+        return refuse(error, ReadError::Failed, notEnoughMemory());
     }
 }
 
@@ -242,7 +244,7 @@ std::optional<QString> textOf(const QByteArray& bytes, QString* error)
         }
     } catch (const std::bad_alloc&) {
         if (error)
-            *error = tr("Not enough memory to read the file");
+            *error = notEnoughMemory();
         return std::nullopt;
     }
     if (error)

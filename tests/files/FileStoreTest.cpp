@@ -31,9 +31,7 @@ QByteArray contentOf(const QString& path)
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
+    ASSERT_TRUE(disk::writeFile(path, bytes)) << path.toStdString();
 }
 
 struct FileStoreTest : ::testing::Test {

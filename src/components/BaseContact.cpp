@@ -116,8 +116,6 @@ void BaseContact::remove()
     Element::remove();
 }
 
-void BaseContact::setOn(bool on) { isOn = on; }
-
 namespace {
 
 void runSetup(ElementsSetup& s, BaseContact* c, const ContactRow& r)

@@ -71,7 +71,6 @@ public:
     void resetState() override;
     void setTerminalIndex(std::int64_t index) override;
     void remove() override;
-    void setOn(bool on) override;
 
 protected:
     // Makes this object the class of the row (its shape and symbol).

@@ -1,7 +1,6 @@
 #include "support/ObjectWalk.h"
 
 #include "components/BaseArrow.h"
-#include "components/BaseButton.h"
 #include "components/BaseContact.h"
 #include "components/BaseJunction.h"
 #include "components/Coils.h"
@@ -145,21 +144,6 @@ void flagPass(MProject& project, bool Engine::*flag, std::uint64_t kind, const s
     e.CanUpdateDraw = true;
 }
 
-void releaseButton(MProject& project)
-{
-    Engine& e = *project.engine;
-    Manager& m = *project.manager;
-    if (!e.CanButton)
-        return;
-    if (const auto held = m.clickable.lock()) {
-        if (auto* button = as<BaseButton>(held.get())) {
-            button->setOn(false);
-            m.clickable.reset();
-        }
-    }
-    e.CanButton = false;
-}
-
 } // namespace
 
 void install(MProject& project)
@@ -211,7 +195,8 @@ void tick(MProject& project)
                     timer->updateTimer();
             });
         },
-        [&] { releaseButton(project); },
+        // The held button is the editor's, not the run's: released as the loop does.
+        [&] { MainThread(&project).releaseButton(); },
     };
     for (const auto& step : steps) {
         step();

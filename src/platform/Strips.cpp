@@ -69,22 +69,21 @@ void appendFigure(QPainterPath& to, const QPainterPath& from, const Figure& f)
 }
 
 // The runs of a figure's lines whose boxes on the device, grown by `grow`
-// pixels, meet `piece`, each a figure of its own. On the piece they paint
-// what the whole figure paints: a line left out lies farther than its reach
-// from the piece, and so do the joins and the butt caps at its ends, which
-// are all the outlines of the runs and of the whole figure differ by; those
-// outlines close round the lines left out alone, so they add nothing to the
-// winding of any pixel of the piece, and the outlines near it are made from
-// the same points in the same order.
-void appendRunsNear(QPainterPath& to, const QPainterPath& from, const Figure& f, const QRectF& piece,
-                    const QTransform& device, double grow)
+// pixels, meet `piece`, each a figure of its own; `onDevice` holds the
+// figure's points mapped to the device, from its first. On the piece they
+// paint what the whole figure paints: a line left out lies farther than its
+// reach from the piece, and so do the joins and the butt caps at its ends,
+// which are all the outlines of the runs and of the whole figure differ by;
+// those outlines close round the lines left out alone, so they add nothing
+// to the winding of any pixel of the piece, and the outlines near it are
+// made from the same points in the same order.
+void appendRunsNear(QPainterPath& to, const QPainterPath& from, const Figure& f, const std::vector<QPointF>& onDevice,
+                    const QRectF& piece, double grow)
 {
     bool inRun = false;
-    QPointF previous = device.map(QPointF(from.elementAt(f.start)));
     for (int i = f.start + 1; i < f.end; ++i) {
-        const QPointF next = device.map(QPointF(from.elementAt(i)));
-        const QRectF box = QRectF(previous, next).normalized().adjusted(-grow, -grow, grow, grow);
-        previous = next;
+        const std::size_t k = std::size_t(i - f.start);
+        const QRectF box = QRectF(onDevice[k - 1], onDevice[k]).normalized().adjusted(-grow, -grow, grow, grow);
         if (!box.intersects(piece)) {
             inRun = false;
             continue;
@@ -142,17 +141,24 @@ std::vector<QPainterPath> partsOf(const QPainterPath& path, const std::vector<Fi
     for (std::size_t k = 0; k < parts.size(); ++k)
         if (counts[k] > 0)
             parts[k].reserve(counts[k]);
+    // A cut figure's points on the device, mapped once for all its cells.
+    std::vector<QPointF> onDevice;
     for (const Figure& f : figures) {
         const auto [fromX, toX, fromY, toY] = cellsOf(f);
         const bool cut = cutting && f.openLines && (fromX != toX || fromY != toY);
+        if (cut) {
+            onDevice.clear();
+            for (int k = f.start; k < f.end; ++k)
+                onDevice.push_back(cutting->device.map(QPointF(path.elementAt(k))));
+        }
         for (int j = fromY; j <= toY; ++j)
             for (int i = fromX; i <= toX; ++i) {
                 QPainterPath& part = parts[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
                 if (cut)
-                    appendRunsNear(part, path, f,
+                    appendRunsNear(part, path, f, onDevice,
                                    QRectF(origin.x() + i * size.width(), origin.y() + j * size.height(), size.width(),
                                           size.height()),
-                                   cutting->device, cutting->grow);
+                                   cutting->grow);
                 else
                     appendFigure(part, path, f);
             }

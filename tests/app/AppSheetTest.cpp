@@ -14,6 +14,7 @@
 #include "editor/EditorFixture.h"
 #include "editor/widgets/MDialog2.h"
 #include "render/MGraphics.h"
+#include "support/DialogSeen.h"
 #include "support/Eventually.h"
 #include "support/TempHome.h"
 
@@ -87,10 +88,8 @@ void saveDialog(QWidget& window, const QString& name, bool dark)
 {
     QDialog* dialog = topDialog(window);
     ASSERT_NE(dialog, nullptr) << name.toStdString();
-    const int lightness = dialog->grab().toImage().pixelColor(2, 2).lightness();
-    EXPECT_TRUE(dark ? lightness < 80 : lightness > 200) << name.toStdString() << ": lightness " << lightness;
-    const QRect area(window.mapToGlobal(QPoint()), window.size());
-    EXPECT_TRUE(area.contains(QRect(dialog->mapToGlobal(QPoint()), dialog->size()))) << name.toStdString();
+    EXPECT_TRUE(drawnInLook(*dialog, dark)) << name.toStdString();
+    EXPECT_TRUE(areaOnScreen(window).contains(areaOnScreen(*dialog))) << name.toStdString();
     save(seen(window), name);
 }
 

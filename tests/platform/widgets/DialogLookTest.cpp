@@ -1,6 +1,7 @@
 #include "platform/widgets/DialogLook.h"
 
 #include "platform/widgets/Alert.h"
+#include "support/DialogSeen.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -42,16 +43,8 @@ struct Window {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QRect area() const { return QRect(window.mapToGlobal(QPoint()), window.size()); }
+    QRect area() const { return areaOnScreen(window); }
 };
-
-QRect areaOf(const QWidget& dialog) { return QRect(dialog.mapToGlobal(QPoint()), dialog.size()); }
-
-// How light the dialog's own background is, as drawn.
-int backgroundLightness(QWidget& dialog) { return dialog.grab().toImage().pixelColor(2, 2).lightness(); }
-
-bool looksDark(QWidget& dialog) { return backgroundLightness(dialog) < 80; }
-bool looksLight(QWidget& dialog) { return backgroundLightness(dialog) > 200; }
 
 using Opener = std::function<QDialog*(QWidget* screen)>;
 
@@ -126,9 +119,8 @@ void checkEveryKind(const Window& w, Appearance look, bool keepPictures)
     for (const Kind& kind : kinds) {
         const QPointer<QDialog> dialog = kind.open(w.screen);
         ASSERT_TRUE(dialog && dialog->isVisible()) << kind.what;
-        EXPECT_TRUE(look == Appearance::Dark ? looksDark(*dialog) : looksLight(*dialog))
-            << kind.what << " lightness " << backgroundLightness(*dialog);
-        EXPECT_TRUE(w.area().contains(areaOf(*dialog))) << kind.what << " in " << w.window.width() << " x "
+        EXPECT_TRUE(drawnInLook(*dialog, look == Appearance::Dark)) << kind.what;
+        EXPECT_TRUE(w.area().contains(areaOnScreen(*dialog))) << kind.what << " in " << w.window.width() << " x "
                                                         << w.window.height();
         if (keepPictures)
             keepPicture(*dialog, kind.picture, look);
@@ -177,11 +169,11 @@ TEST(DialogLookTest, ADialogFollowsTheLookTheScreenHasWhenItOpens)
     Window w(QSize(900, 640), Appearance::Dark);
     DialogLook::setAppearance(w.screen, Appearance::Light);
     QPointer<QDialog> alert = alertWithField(w.screen);
-    EXPECT_TRUE(looksLight(*alert));
+    EXPECT_TRUE(drawnInLook(*alert, false));
     alert->reject();
     DialogLook::setAppearance(w.screen, Appearance::Dark);
     alert = alertWithField(w.screen);
-    EXPECT_TRUE(looksDark(*alert));
+    EXPECT_TRUE(drawnInLook(*alert, true));
     EXPECT_EQ(DialogLook::appearanceOf(alert), Appearance::Dark);
     alert->reject();
 }
@@ -208,7 +200,7 @@ TEST(DialogLookTest, InASmallWindowADialogKeepsWhatItsContentNeeds)
         dialog->reject();
     }
     const QPointer<QDialog> alert = alertWithField(w.screen);
-    EXPECT_TRUE(w.area().contains(areaOf(*alert)));
+    EXPECT_TRUE(w.area().contains(areaOnScreen(*alert)));
     alert->reject();
 }
 
